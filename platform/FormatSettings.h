@@ -1,0 +1,13 @@
+#pragma once
+// Process-wide regional symbols for number text and number output.
+
+struct TFormatSettings {
+    char16_t DecimalSeparator = u'.';
+    char16_t ThousandSeparator = 0;  // 0: no grouping
+};
+
+extern TFormatSettings FormatSettings;
+
+// Reads DecimalSeparator and ThousandSeparator from the C library's numeric locale
+// (call after setlocale(LC_ALL, "")). Called once at start-up.
+void LoadFormatSettingsFromLocale();

@@ -1,0 +1,6 @@
+#include "NumberOutput.h"
+
+UnicodeString FloatToStrF(long double, TFloatFormat, int, int)
+{
+    return u"";
+}

@@ -1,0 +1,5 @@
+#include "Scoring.h"
+
+void TPublicationScoring::Calculate(TScoringWindow&)
+{
+}

@@ -1,0 +1,48 @@
+#pragma once
+// The publication count, the five rows' state and the "OBLICZ" click, apart from
+// the window. Free of Qt.
+#include "SysUtils.h"
+
+#include <array>
+#include <cstdint>
+
+// One publication row's numbers, as the program keeps them between clicks.
+struct TRowState {
+    double k = 0;
+    double m = 0;
+    double P = 0;
+    double AuthorShare = 0;
+    double Pp = 0;
+    double CostPerPoint = 0;
+    double Koszt = 0;
+    double CostFactor = 0;
+    double ShareFactor = 0;
+    double Pc = 0;
+};
+
+// What the click needs of the window. Boxes are numbered as on the form, 1 to 32.
+// Each call may throw.
+class TScoringWindow {
+public:
+    virtual ~TScoringWindow() = default;
+    virtual UnicodeString BoxText(int box) = 0;
+    virtual void SetBoxText(int box, const UnicodeString& text) = 0;
+    virtual void ShowMessage(const UnicodeString& text) = 0;
+};
+
+// The program's scoring data: zero at start, never reset.
+class TPublicationScoring {
+public:
+    std::int32_t PublicationCount() const { return publicationCount_; }
+    void SetPublicationCount(std::int32_t count) { publicationCount_ = count; }
+
+    // The click on "OBLICZ": reads, warns, computes and writes rows 1 to the count.
+    void Calculate(TScoringWindow& window);
+
+    // Row r, 1 to 5.
+    const TRowState& Row(int r) const { return rows_.at(static_cast<std::size_t>(r - 1)); }
+
+private:
+    std::int32_t publicationCount_ = 0;
+    std::array<TRowState, 5> rows_{};
+};
