@@ -1,0 +1,116 @@
+#include "Application.h"
+
+#include <QFile>
+#include <QFontDatabase>
+
+#include <algorithm>
+#include <clocale>
+#include <cstring>
+
+#include "Classes.h"
+#include "Dialogs.h"
+#include "FloatingPoint.h"
+#include "FormatSettings.h"
+#include "Forms.h"
+
+TApplication* Application = nullptr;
+
+namespace {
+// Debian's fonts-wine installs Tahoma outside fontconfig's folders.
+const char* const TahomaPaths[] = {
+    "/usr/share/wine/fonts/tahoma.ttf",
+};
+}
+
+UnicodeString ApplicationTitleFromPath(const QString& programPath)
+{
+    QString name = programPath;
+    const qsizetype slash = std::max(name.lastIndexOf(u'/'), name.lastIndexOf(u'\\'));
+    name = name.mid(slash + 1);
+    const qsizetype dot = name.indexOf(u'.');
+    if (dot >= 0)
+        name.truncate(dot);
+    if (name.size() > 1)
+        name = name.left(1) + name.mid(1).toLower();
+    return ToUnicodeString(name);
+}
+
+void RegisterFormFonts()
+{
+    for (const char* path : TahomaPaths)
+        if (QFile::exists(QString::fromLocal8Bit(path)))
+            QFontDatabase::addApplicationFont(QString::fromLocal8Bit(path));
+}
+
+TApplication::TApplication(const char* programName)
+{
+    const char* name = programName ? programName : "Varnomet";
+    programName_.assign(name, name + std::strlen(name) + 1);
+    argv_[0] = programName_.data();
+    qt_ = std::make_unique<QApplication>(argc_, argv_);
+    qt_->setQuitOnLastWindowClosed(false);
+    Application = this;
+
+    std::setlocale(LC_ALL, "");
+    LoadFormatSettingsFromLocale();
+    InitFloatingPoint();
+    RegisterFormFonts();
+    title_ = ApplicationTitleFromPath(QCoreApplication::applicationFilePath());
+}
+
+TApplication::~TApplication()
+{
+    forms_.clear();
+    qt_.reset();
+    if (Application == this)
+        Application = nullptr;
+}
+
+void TApplication::AddForm(std::unique_ptr<TForm> form)
+{
+    if (!mainForm_)
+        mainForm_ = form.get();
+    forms_.push_back(std::move(form));
+}
+
+QWidget* TApplication::MainFormWidget() const { return mainForm_; }
+
+void TApplication::Run()
+{
+    if (!mainForm_)
+        return;
+    QObject::connect(mainForm_, &TForm::Closed, qt_.get(), &QCoreApplication::quit,
+                     Qt::UniqueConnection);
+    mainForm_->Show();
+    qt_->exec();
+}
+
+void TApplication::ShowException(const Exception& E)
+{
+    ShowErrorBox(E.Message);
+}
+
+void TApplication::CallGuarded(const std::function<void()>& handler) noexcept
+{
+    try {
+        handler();
+    } catch (...) {
+        HandleException();
+    }
+}
+
+void TApplication::HandleException() noexcept
+{
+    try {
+        try {
+            throw;
+        } catch (const Exception& E) {
+            ShowException(E);
+        } catch (...) {
+            ShowException(Exception(u""));
+        }
+    } catch (...) {
+        // The error box itself failed (out of memory): nothing more can be shown,
+        // and nothing may reach Qt's code; the loop goes on.
+    }
+}

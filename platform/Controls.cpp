@@ -1,0 +1,64 @@
+#include "Controls.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+
+#include "Application.h"
+
+TEdit::TEdit(QWidget* parent) : TControl<QLineEdit>(parent)
+{
+    connect(this, &QLineEdit::textChanged, this, [this] {
+        if (OnChange)
+            Application->CallGuarded([this] { OnChange(this); });
+    });
+}
+
+void TEdit::focusInEvent(QFocusEvent* event)
+{
+    QLineEdit::focusInEvent(event);
+    // Entering the box from the keyboard or from code selects the whole text; a
+    // click places the caret, and coming back to the window keeps the selection.
+    switch (event->reason()) {
+    case Qt::TabFocusReason:
+    case Qt::BacktabFocusReason:
+    case Qt::ShortcutFocusReason:
+    case Qt::OtherFocusReason:
+        selectAll();
+        break;
+    default:
+        break;
+    }
+}
+
+TLabel::TLabel(QWidget* parent) : TControl<QLabel>(parent)
+{
+    setFocusPolicy(Qt::NoFocus);
+    setTextFormat(Qt::PlainText);
+}
+
+TPanel::TPanel(QWidget* parent) : TControl<QFrame>(parent)
+{
+    setFocusPolicy(Qt::NoFocus);
+    setFrameStyle(QFrame::Panel | QFrame::Raised);
+    setLineWidth(1);
+}
+
+TButton::TButton(QWidget* parent) : TControl<QPushButton>(parent)
+{
+    setAutoDefault(false);
+    setDefault(false);
+    connect(this, &QPushButton::clicked, this, [this] {
+        if (OnClick)
+            Application->CallGuarded([this] { OnClick(this); });
+    });
+}
+
+void TButton::keyPressEvent(QKeyEvent* event)
+{
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        event->modifiers() == Qt::NoModifier) {
+        click();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
+}

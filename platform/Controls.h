@@ -1,0 +1,59 @@
+#pragma once
+// The controls the form is made of, as thin layers over Qt's widgets. Each takes
+// its class-library settings (colour, font, tab order, event) from the form
+// description; see TForm::LoadDescription.
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "Classes.h"
+
+// Show, Hide and Visible as the form uses them: Visible is the control's own flag,
+// whatever its parent's state.
+template <class TWidget>
+class TControl : public TWidget {
+public:
+    using TWidget::TWidget;
+    void Show() { this->setVisible(true); }
+    void Hide() { this->setVisible(false); }
+    bool Visible() const { return !this->isHidden(); }
+    bool Enabled() const { return this->isEnabled(); }
+};
+
+// A single-line edit box. OnChange fires after every change of its text.
+class TEdit : public TControl<QLineEdit> {
+public:
+    explicit TEdit(QWidget* parent = nullptr);
+    UnicodeString Text() const { return ToUnicodeString(text()); }
+    void SetText(const UnicodeString& value) { setText(ToQString(value)); }
+    TNotifyEvent OnChange;
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+};
+
+class TLabel : public TControl<QLabel> {
+public:
+    explicit TLabel(QWidget* parent = nullptr);
+    UnicodeString Caption() const { return ToUnicodeString(text()); }
+};
+
+// A raised one-pixel bevel around other controls; never takes the focus.
+class TPanel : public TControl<QFrame> {
+public:
+    explicit TPanel(QWidget* parent = nullptr);
+};
+
+// A push button that is neither a default nor a cancel button: Enter and Escape
+// in other controls never press it. OnClick fires when it is pressed.
+class TButton : public TControl<QPushButton> {
+public:
+    explicit TButton(QWidget* parent = nullptr);
+    UnicodeString Caption() const { return ToUnicodeString(text()); }
+    TNotifyEvent OnClick;
+
+protected:
+    // Enter presses the button while it has the focus, as Space does.
+    void keyPressEvent(QKeyEvent* event) override;
+};

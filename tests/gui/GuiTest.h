@@ -1,0 +1,74 @@
+#pragma once
+// Shared pieces of the GUI tests: an application set up as the program's, and a
+// watcher that reads and closes every message box the code under test opens.
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+#include "Application.h"
+
+// The class library's application, on the offscreen platform, without native dialogs.
+#define VARNOMET_GUI_TEST_MAIN(TestClass)                                   \
+    int main(int argc, char* argv[])                                        \
+    {                                                                       \
+        qunsetenv("QT_QPA_PLATFORMTHEME");                                  \
+        QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);        \
+        TApplication application(argv[0]);                                  \
+        TestClass test;                                                     \
+        return QTest::qExec(&test, argc, argv);                             \
+    }
+
+// What one message box showed.
+struct SeenBox {
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QStringList buttons;
+    bool okIsDefault = false;
+    bool modal = false;
+    QWidget* parent = nullptr;
+};
+
+// Closes each message box as soon as it is shown, after noting what it showed.
+// Assert on `seen` after the action that opened the boxes has returned.
+class MessageBoxWatcher : public QObject {
+public:
+    MessageBoxWatcher()
+    {
+        connect(&timer_, &QTimer::timeout, this, [this] { closeOpenBox(); });
+        timer_.start(5);
+    }
+    QList<SeenBox> seen;
+    QStringList texts() const
+    {
+        QStringList all;
+        for (const SeenBox& box : seen)
+            all << box.text;
+        return all;
+    }
+
+private:
+    void closeOpenBox()
+    {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        SeenBox s;
+        s.title = box->windowTitle();
+        s.text = box->text();
+        s.icon = box->icon();
+        for (QAbstractButton* b : box->buttons())
+            s.buttons << b->text().remove(u'&');
+        s.okIsDefault = box->defaultButton() == box->button(QMessageBox::Ok);
+        s.modal = box->isModal();
+        s.parent = box->parentWidget();
+        seen << s;
+        if (QAbstractButton* ok = box->button(QMessageBox::Ok))
+            ok->click();
+        else
+            box->reject();
+    }
+    QTimer timer_;
+};

@@ -1,0 +1,376 @@
+// The main window as the user first sees it: layout, texts, colours, fonts, focus
+// and keyboard, and the error box for a failing event handler.
+#include <QFontInfo>
+#include <QLabel>
+#include <QLineEdit>
+
+#include <memory>
+
+#include "Dialogs.h"
+#include "GuiTest.h"
+#include "Unit1.h"
+
+namespace {
+struct Geometry {
+    int left, top, width, height;
+};
+
+QWidget* control(TForm1& form, const char* name)
+{
+    auto* found = form.findChild<QWidget*>(QString::fromLatin1(name));
+    if (!found)
+        qFatal("no control %s", name);
+    return found;
+}
+
+QString focusName()
+{
+    QWidget* focus = QApplication::focusWidget();
+    return focus ? focus->objectName() : QStringLiteral("<none>");
+}
+}  // namespace
+
+class FormTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TForm1> form;
+
+    void showForm()
+    {
+        form = std::make_unique<TForm1>(Application);
+        form->show();
+        QApplication::setActiveWindow(form.get());
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    }
+
+    void showRows(int rows)
+    {
+        for (int box = 1; box <= 6 * rows; ++box)
+            form->EditBox(box)->Show();
+    }
+
+    QStringList tabCycle(int steps, bool backwards = false)
+    {
+        QStringList visited;
+        for (int i = 0; i < steps; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab,
+                            backwards ? Qt::ShiftModifier : Qt::NoModifier);
+            visited << focusName();
+        }
+        return visited;
+    }
+
+private slots:
+    void init() { showForm(); }
+    void cleanup()
+    {
+        form->close();
+        form.reset();
+    }
+
+    void windowIsAFixedDialogCaptionedVarnomet()
+    {
+        QCOMPARE(form->windowTitle(), QStringLiteral("Varnomet"));
+        QCOMPARE(form->size(), QSize(493, 652));
+        QCOMPARE(form->minimumSize(), QSize(493, 652));
+        QCOMPARE(form->maximumSize(), QSize(493, 652));
+        const Qt::WindowFlags flags = form->windowFlags();
+        QVERIFY(flags & Qt::WindowCloseButtonHint);
+        QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
+        QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+        QVERIFY(!form->windowIcon().isNull());
+        QCOMPARE(form->windowIcon().availableSizes().value(0), QSize(128, 128));
+    }
+
+    void rowBoxesAreHiddenAndEverythingElseShown()
+    {
+        for (int box = 1; box <= 30; ++box) {
+            QVERIFY2(!form->EditBox(box)->Visible(), qPrintable(QString::number(box)));
+            QVERIFY(!form->EditBox(box)->isVisible());
+        }
+        for (const char* name : {"Edit31", "Edit32", "Label1", "Label2", "Label3", "Label4",
+                                 "Label5", "Label14", "Label6", "Label13", "Panel1", "Label7",
+                                 "Label8", "Label9", "Label12", "Label10", "Label11",
+                                 "Button1", "Label15"})
+            QVERIFY2(control(*form, name)->isVisible(), name);
+        QCOMPARE(form->Scoring().PublicationCount(), 0);
+    }
+
+    void layout_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("left");
+        QTest::addColumn<int>("top");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("fontPixels");
+        const int rowTop[] = {104, 144, 184, 224, 264};
+        // k, m, Koszt, P, Pp, Pc in box-number order
+        const Geometry columns[] = {{16, 0, 40, 27},  {80, 0, 40, 27},  {136, 0, 80, 27},
+                                    {319, 0, 65, 27}, {416, 0, 65, 27}, {230, 0, 65, 27}};
+        const char* texts[] = {"1", "1", "0", "0", "0", "0"};
+        for (int row = 0; row < 5; ++row)
+            for (int column = 0; column < 6; ++column) {
+                const QString name = QStringLiteral("Edit%1").arg(6 * row + column + 1);
+                const Geometry& g = columns[column];
+                QTest::newRow(qPrintable(name)) << name << g.left << rowTop[row] << g.width
+                                                << g.height << QString::fromLatin1(texts[column]) << 16;
+            }
+        QTest::newRow("Edit31") << "Edit31" << 225 << 24 << 65 << 27 << "" << 16;
+        QTest::newRow("Edit32") << "Edit32" << 362 << 384 << 65 << 27 << "" << 16;
+        QTest::newRow("Button1") << "Button1" << 377 << 603 << 104 << 41 << "OBLICZ" << 16;
+        QTest::newRow("Panel1") << "Panel1" << 8 << 428 << 473 << 169 << "" << 11;
+        // Labels size themselves to their captions: width and height are not checked.
+        struct LabelRow {
+            const char* name;
+            int left, top, fontPixels;
+            const char16_t* caption;
+        };
+        const LabelRow labels[] = {
+            {"Label1", 32, 79, 16, u"k"},
+            {"Label2", 93, 79, 16, u"m"},
+            {"Label3", 140, 79, 16, u"Koszt [zł]"},
+            {"Label14", 250, 79, 16, u"Pc"},
+            {"Label4", 345, 79, 16, u"P"},
+            {"Label5", 438, 79, 16, u"Pp"},
+            {"Label13", 24, 24, 19, u"Podaj liczbę publikacji:"},
+            {"Label6", 216, 387, 16, u"Suma punktów"},
+            {"Label7", 8, 8, 16, u"k - liczba autorów artykułu z Brunavii"},
+            {"Label8", 8, 33, 16, u"m - liczba wszystkich współautorów"},
+            {"Label9", 8, 58, 16, u"Koszt - całkowity koszt publikacji [zł]"},
+            {"Label12", 8, 80, 16, u"Pc - Całkowita liczba punktów za publikację wg MEiN"},
+            {"Label10", 8, 103, 16, u"P - Liczba punktów wg kryteriów ewaluacji (ostatnia kolumna)"},
+            {"Label11", 8, 128, 16, u"Pp - Liczba punktów za publikację dla Pracownika wg ZR 115/22"},
+            {"Label15", 8, 631, 11, nullptr},
+        };
+        for (const LabelRow& l : labels)
+            QTest::newRow(l.name) << QString::fromLatin1(l.name) << l.left << l.top << -1 << -1
+                                  << (l.caption ? QString::fromUtf16(l.caption) : QString()) << l.fontPixels;
+    }
+
+    void layout()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, left);
+        QFETCH(int, top);
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QFETCH(QString, text);
+        QFETCH(int, fontPixels);
+        QWidget* w = control(*form, qPrintable(name));
+        QCOMPARE(w->pos(), QPoint(left, top));
+        if (width >= 0)
+            QCOMPARE(w->size(), QSize(width, height));
+        if (auto* edit = qobject_cast<QLineEdit*>(w))
+            QCOMPARE(edit->text(), text);
+        if (auto* label = qobject_cast<QLabel*>(w)) {
+            if (!text.isNull())
+                QCOMPARE(label->text(), text);
+            else
+                QVERIFY(!label->text().isEmpty());
+            // The whole caption is readable.
+            QVERIFY(label->width() >= label->fontMetrics().horizontalAdvance(label->text()));
+        }
+        if (auto* button = qobject_cast<QPushButton*>(w))
+            QCOMPARE(button->text(), text);
+        QCOMPARE(w->font().pixelSize(), fontPixels);
+        QCOMPARE(QFontInfo(w->font()).pixelSize(), fontPixels);
+    }
+
+    void legendLinesLieOnThePanel()
+    {
+        for (const char* name : {"Label7", "Label8", "Label9", "Label12", "Label10", "Label11"})
+            QCOMPARE(control(*form, name)->parentWidget(), control(*form, "Panel1"));
+    }
+
+    void coloursFollowTheDescription()
+    {
+        const QColor cream(255, 251, 240), lime(0, 255, 0);
+        const QColor window = QApplication::palette().color(QPalette::Base);
+        const QColor info = QApplication::palette().color(QPalette::ToolTipBase);
+        for (int row = 0; row < 5; ++row) {
+            const int first = 6 * row;
+            QCOMPARE(form->EditBox(first + 1)->palette().color(QPalette::Base), window);
+            QCOMPARE(form->EditBox(first + 2)->palette().color(QPalette::Base), window);
+            QCOMPARE(form->EditBox(first + 3)->palette().color(QPalette::Base), info);
+            QCOMPARE(form->EditBox(first + 4)->palette().color(QPalette::Base), cream);
+            QCOMPARE(form->EditBox(first + 6)->palette().color(QPalette::Base), cream);
+            TEdit* pp = form->EditBox(first + 5);
+            QVERIFY(!pp->isEnabled());
+            // A disabled Pp box keeps its colour.
+            QCOMPARE(pp->palette().color(QPalette::Disabled, QPalette::Base),
+                     ColourFromIdentifier(QStringLiteral("clGradientInactiveCaption")));
+        }
+        QCOMPARE(form->Edit32->palette().color(QPalette::Base), lime);
+        QCOMPARE(form->palette().color(QPalette::Window),
+                 QApplication::palette().color(QPalette::Button));
+    }
+
+    void firstFocusIsTheButtonAndTabCyclesOverTheVisibleBoxes()
+    {
+        QCOMPARE(focusName(), QStringLiteral("Button1"));
+        QCOMPARE(tabCycle(3), QStringList({"Edit31", "Edit32", "Button1"}));
+        QCOMPARE(tabCycle(3, true), QStringList({"Edit32", "Edit31", "Button1"}));
+    }
+
+    void tabCycleWithTwoRowsShown()
+    {
+        showRows(2);
+        form->Edit1->setFocus(Qt::TabFocusReason);
+        const QStringList expected = {"Edit2",  "Edit3",  "Edit4",  "Button1", "Edit7",
+                                      "Edit8",  "Edit9",  "Edit10", "Edit31",  "Edit32",
+                                      "Edit6",  "Edit12", "Edit1"};
+        QCOMPARE(tabCycle(expected.size()), expected);
+        QStringList backwards = expected;
+        std::reverse(backwards.begin(), backwards.end());
+        backwards.removeFirst();
+        backwards << "Edit1";
+        QCOMPARE(tabCycle(backwards.size(), true), backwards);
+    }
+
+    void tabCycleWithAllRowsShown()
+    {
+        showRows(5);
+        form->Edit1->setFocus(Qt::TabFocusReason);
+        const QStringList expected = {
+            "Edit2",  "Edit3",  "Edit4",  "Button1", "Edit7",  "Edit8",  "Edit9",  "Edit10",
+            "Edit13", "Edit14", "Edit15", "Edit16",  "Edit19", "Edit20", "Edit21", "Edit22",
+            "Edit25", "Edit26", "Edit27", "Edit28",  "Edit31", "Edit32", "Edit6",  "Edit12",
+            "Edit18", "Edit24", "Edit30", "Edit1"};
+        QCOMPARE(tabCycle(expected.size()), expected);
+    }
+
+    void tabSelectsTheWholeText()
+    {
+        showRows(1);
+        form->Edit3->setText(QStringLiteral("1500"));
+        form->Edit2->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(form->Edit2, Qt::Key_Tab);
+        QCOMPARE(focusName(), QStringLiteral("Edit3"));
+        QCOMPARE(form->Edit3->selectedText(), QStringLiteral("1500"));
+    }
+
+    void enterAndEscapeNeverPressTheButton()
+    {
+        int presses = 0;
+        form->Button1->OnClick = [&](TObject*) { ++presses; };
+        showRows(1);
+        for (QWidget* target : {static_cast<QWidget*>(form->Edit1),
+                                static_cast<QWidget*>(form->Edit31),
+                                static_cast<QWidget*>(form->Edit32)}) {
+            target->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(target, Qt::Key_Return);
+            QTest::keyClick(target, Qt::Key_Enter);
+            QTest::keyClick(target, Qt::Key_Escape);
+        }
+        QCOMPARE(presses, 0);
+        QVERIFY(form->isVisible());
+        // With the focus on it, the button is pressed from the keyboard.
+        form->Button1->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(form->Button1, Qt::Key_Escape);
+        QCOMPARE(presses, 0);
+        QTest::keyClick(form->Button1, Qt::Key_Space);
+        QTest::keyClick(form->Button1, Qt::Key_Return);
+        QCOMPARE(presses, 2);
+        QVERIFY(form->isVisible());
+    }
+
+    void aPpBoxTakesNeitherFocusNorTypingButTheSumBoxDoes()
+    {
+        showRows(1);
+        QTest::mouseClick(form->Edit5, Qt::LeftButton);
+        QVERIFY(QApplication::focusWidget() != form->Edit5);
+        QTest::keyClicks(QApplication::focusWidget() == form->Edit5 ? form->Edit5 : form->Edit5, "7");
+        QCOMPARE(form->Edit5->text(), QStringLiteral("0"));
+        QTest::mouseClick(form->Edit32, Qt::LeftButton);
+        QCOMPARE(focusName(), QStringLiteral("Edit32"));
+        QTest::keyClicks(form->Edit32, "12,5");
+        QCOMPARE(form->Edit32->text(), QStringLiteral("12,5"));
+    }
+
+    void aFailingHandlerShowsTheErrorBoxAndTheProgramGoesOn()
+    {
+        int calls = 0;
+        form->Button1->OnClick = [&](TObject*) {
+            if (++calls == 1)
+                throw Exception(u"Coś poszło nie tak");
+            throw 42;
+        };
+        MessageBoxWatcher boxes;
+        QTest::mouseClick(form->Button1, Qt::LeftButton);
+        QTest::mouseClick(form->Button1, Qt::LeftButton);
+        QCOMPARE(calls, 2);
+        QCOMPARE(boxes.seen.size(), 2);
+        const SeenBox& first = boxes.seen[0];
+        QCOMPARE(first.text, QStringLiteral("Coś poszło nie tak."));
+        QCOMPARE(first.title, ToQString(Application->Title()));
+        QCOMPARE(first.icon, QMessageBox::Critical);
+        QCOMPARE(first.buttons, QStringList({"OK"}));
+        QVERIFY(first.modal);
+        QCOMPARE(boxes.seen[1].text, QString());
+        QCOMPARE(boxes.seen[1].icon, QMessageBox::Critical);
+        QVERIFY(form->isVisible());
+    }
+
+    void messageBoxHasNoIconAndOneDefaultOk()
+    {
+        MessageBoxWatcher boxes;
+        ShowMessage(u"Nie może być 0.");
+        QCOMPARE(boxes.seen.size(), 1);
+        QCOMPARE(boxes.seen[0].text, QStringLiteral("Nie może być 0."));
+        QCOMPARE(boxes.seen[0].title, ToQString(Application->Title()));
+        QCOMPARE(boxes.seen[0].icon, QMessageBox::NoIcon);
+        QCOMPARE(boxes.seen[0].buttons, QStringList({"OK"}));
+        QVERIFY(boxes.seen[0].okIsDefault);
+        QVERIFY(boxes.seen[0].modal);
+    }
+
+    void applicationTitle_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("plain") << "/usr/bin/Varnomet" << "Varnomet";
+        QTest::newRow("windows upper case") << "C:\\Program Files\\VARNOMET.EXE" << "Varnomet";
+        QTest::newRow("lower case stays") << "/opt/varnomet" << "varnomet";
+        QTest::newRow("first full stop on") << "/x/My.App.v2.exe" << "My";
+        QTest::newRow("folder with a dot") << "/home/a.b/ProGRAM" << "Program";
+        QTest::newRow("non-ASCII") << "/x/ŁÓDŹ.exe" << "Łódź";
+        QTest::newRow("one letter") << "/x/v" << "v";
+        QTest::newRow("leading dot") << "/x/.hidden" << "";
+    }
+
+    void applicationTitle()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, title);
+        QCOMPARE(ToQString(ApplicationTitleFromPath(path)), title);
+    }
+
+    void errorBoxText_data()
+    {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("empty stays empty") << "" << "";
+        QTest::newRow("letter") << "abc" << "abc.";
+        QTest::newRow("quote") << "'x' is not a valid floating point value"
+                               << "'x' is not a valid floating point value.";
+        QTest::newRow("full stop kept") << "Koniec." << "Koniec.";
+        QTest::newRow("comma is below full stop") << "a," << "a,";
+        QTest::newRow("space") << "a " << "a ";
+        QTest::newRow("slash is above") << "a/" << "a/.";
+        QTest::newRow("digit") << "12" << "12.";
+        QTest::newRow("exclamation is below") << "Uwaga!" << "Uwaga!";
+        QTest::newRow("Polish letter") << "żółć" << "żółć.";
+    }
+
+    void errorBoxText()
+    {
+        QFETCH(QString, message);
+        QFETCH(QString, shown);
+        QCOMPARE(ToQString(ErrorBoxText(ToUnicodeString(message))), shown);
+    }
+};
+
+VARNOMET_GUI_TEST_MAIN(FormTest)
+#include "test_form.moc"

@@ -1,0 +1,6 @@
+// "OBLICZ": scores the shown publication rows.
+#include "Unit1.h"
+
+void TForm1::Button1Click(TObject*)
+{
+}

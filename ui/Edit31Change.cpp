@@ -1,0 +1,6 @@
+// The count box: sets the publication count and shows rows 1 to the count.
+#include "Unit1.h"
+
+void TForm1::Edit31Change(TObject*)
+{
+}
