@@ -79,10 +79,12 @@ void TApplication::Run()
 {
     if (!mainForm_)
         return;
-    QObject::connect(mainForm_, &TForm::Closed, qt_.get(), &QCoreApplication::quit,
-                     Qt::UniqueConnection);
+    // Closing the main form ends the loop.
+    const auto connection =
+        QObject::connect(mainForm_, &TForm::Closed, qt_.get(), [] { QCoreApplication::quit(); });
     mainForm_->Show();
     qt_->exec();
+    QObject::disconnect(connection);
 }
 
 void TApplication::ShowException(const Exception& E)

@@ -1,0 +1,102 @@
+// The program's start-up sequence, run with a main form chosen by the first
+// argument, for test_startup to watch from outside:
+//   startup_probe normal|exception|other|handler [further arguments]
+// Every message box is reported on standard output and closed; the main form, once
+// shown, is closed too. The exit code is the start-up sequence's result.
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "Entry.h"
+#include "Unit1.h"
+
+namespace {
+std::string scenario;
+
+void report(const QString& line)
+{
+    std::printf("%s\n", line.toUtf8().constData());
+    std::fflush(stdout);
+}
+
+int visibleForms()
+{
+    int count = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (dynamic_cast<TForm*>(w) && w->isVisible())
+            ++count;
+    return count;
+}
+
+class TFailingForm : public TForm {
+public:
+    explicit TFailingForm(TComponent* AOwner) : TForm(AOwner)
+    {
+        if (scenario == "exception")
+            throw EConvertError(u"Nie można zbudować okna");
+        throw 42;
+    }
+};
+
+// Reports and closes message boxes; drives the main form of the normal and
+// handler runs.
+void watch()
+{
+    auto* timer = new QTimer(QCoreApplication::instance());
+    QObject::connect(timer, &QTimer::timeout, [] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            box && box->isVisible()) {
+            report(QStringLiteral("box|%1|%2|%3|%4|forms=%5")
+                       .arg(box->windowTitle(), box->text())
+                       .arg(int(box->icon()))
+                       .arg(box->buttons().size())
+                       .arg(visibleForms()));
+            box->button(QMessageBox::Ok)->click();
+            return;
+        }
+        if (Form1 && Form1->isVisible()) {
+            if (scenario == "handler" && !Form1->property("clicked").isValid()) {
+                report(QStringLiteral("shown"));
+                Form1->setProperty("clicked", true);
+                Form1->Button1->OnClick = [](TObject*) { throw Exception(u"Błąd w obsłudze"); };
+                // Clicked from the loop itself, not from inside this timer, which
+                // must stay free to close the error box.
+                QTimer::singleShot(0, Form1, [] {
+                    Form1->Button1->click();
+                    report(QStringLiteral("after handler"));
+                });
+                return;
+            }
+            report(QStringLiteral("shown"));
+            Form1->close();
+        }
+    });
+    timer->start(10);
+}
+}  // namespace
+
+int main(int, char* argv[])
+{
+    scenario = argv[1] ? argv[1] : "normal";
+    qunsetenv("QT_QPA_PLATFORMTHEME");
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+    TApplication application(argv[0]);
+    report(QStringLiteral("arguments=%1 direction=%2")
+               .arg(QCoreApplication::arguments().size())
+               .arg(int(QGuiApplication::layoutDirection())));
+    watch();
+    int result;
+    if (scenario == "normal" || scenario == "handler") {
+        result = RunApplication(Form1);
+    } else {
+        TFailingForm* failing = reinterpret_cast<TFailingForm*>(1);
+        result = RunApplication(failing);
+        report(QStringLiteral("form=%1").arg(failing ? "set" : "null"));
+    }
+    report(QStringLiteral("returned %1").arg(result));
+    return result;
+}
