@@ -11,7 +11,7 @@ packages=(
   # the program at run time: platform plugins (xcb, offscreen), fonts
   qt6-qpa-plugins fontconfig fonts-dejavu-core fonts-wine
   # tests and checks: Windows resource compiler, fuzzing, a display for focus checks
-  binutils-mingw-w64-x86-64 clang libclang-rt-14-dev python3
+  binutils-mingw-w64-x86-64 desktop-file-utils clang libclang-rt-14-dev python3
   xvfb xauth
   # benchmark
   time
