@@ -73,6 +73,12 @@ private slots:
             {"30", "1.25", "1", "1", "125"});
         row("t rounds to 60", {"1", "1", "15613.53163032362", "260.2255271720603", "100"},
             {"60", "1", "1", "1", "100"});
+
+        // Quotients rounded first to 64 bits, then to double: both differ in the last
+        // bit from a division made directly in double.
+        row("quotients rounded twice", {"1", "2731", "9", "3535", "100"},
+            {"0.0025459688826025458", "1.25", "0.00036616623947272064", "0.6666666666666666",
+             "83.33333333333333"});
     }
 
     void bands()
