@@ -1,5 +1,54 @@
 #include "FormatSettings.h"
 
+#include <climits>
+#include <clocale>
+#include <cstring>
+#include <cwchar>
+
 TFormatSettings FormatSettings;
 
-void LoadFormatSettingsFromLocale() {}
+char16_t FirstLocaleCharacter(const char* text)
+{
+    if (text == nullptr || *text == '\0')
+        return 0;
+    // The locale's own multibyte encoding first, then UTF-8, then the byte itself.
+    std::mbstate_t state{};
+    wchar_t wide = 0;
+    const std::size_t length = std::strlen(text);
+    const std::size_t used = std::mbrtowc(&wide, text, length, &state);
+    if (used != static_cast<std::size_t>(-1) && used != static_cast<std::size_t>(-2) && wide != 0
+        && static_cast<unsigned long>(wide) <= 0xFFFF)
+        return static_cast<char16_t>(wide);
+
+    const auto* bytes = reinterpret_cast<const unsigned char*>(text);
+    unsigned long code = bytes[0];
+    int continuation = 0;
+    if (code >= 0xC2 && code <= 0xDF) {
+        code &= 0x1F;
+        continuation = 1;
+    } else if (code >= 0xE0 && code <= 0xEF) {
+        code &= 0x0F;
+        continuation = 2;
+    }
+    unsigned long decoded = code;
+    bool valid = continuation > 0;
+    for (int i = 1; valid && i <= continuation; ++i) {
+        if ((bytes[i] & 0xC0) != 0x80)
+            valid = false;
+        else
+            decoded = (decoded << 6) | (bytes[i] & 0x3F);
+    }
+    if (valid && decoded >= 0x80 && !(decoded >= 0xD800 && decoded <= 0xDFFF))
+        return static_cast<char16_t>(decoded);
+    return static_cast<char16_t>(bytes[0]);
+}
+
+void LoadFormatSettingsFromLocale()
+{
+    const std::lconv* conv = std::localeconv();
+    const char16_t decimalSymbol = FirstLocaleCharacter(conv->decimal_point);
+    FormatSettings.DecimalSeparator = decimalSymbol != 0 ? decimalSymbol : u'.';
+    const bool grouped = conv->grouping != nullptr && conv->grouping[0] != '\0'
+                         && conv->grouping[0] != CHAR_MAX;
+    FormatSettings.ThousandSeparator = grouped ? FirstLocaleCharacter(conv->thousands_sep) : 0;
+}

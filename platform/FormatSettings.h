@@ -11,3 +11,7 @@ extern TFormatSettings FormatSettings;
 // Reads DecimalSeparator and ThousandSeparator from the C library's numeric locale
 // (call after setlocale(LC_ALL, "")). Called once at start-up.
 void LoadFormatSettingsFromLocale();
+
+// The first character of a locale string, decoded from the locale's multibyte
+// encoding (falling back to UTF-8, then to the byte itself); 0 for an empty string.
+char16_t FirstLocaleCharacter(const char* text);

@@ -1,5 +1,106 @@
 #include "Scoring.h"
 
-void TPublicationScoring::Calculate(TScoringWindow&)
+#include "NumberOutput.h"
+#include "NumberText.h"
+#include "PointsComputation.h"
+#include "ScoringConstants.h"
+#include "ScoringMessages.h"
+
+namespace {
+
+constexpr int MaxRows = 5;
+constexpr int SumBox = 32;
+
+// The five entries of a row in the order they are read, which is the order of the
+// box numbers (on screen Pc stands left of P). Row r's boxes are 6r-5 to 6r.
+struct TEntry {
+    int boxOffset;  // box number minus 6(r-1)
+    double TRowState::*field;
+};
+constexpr TEntry Entries[] = {
+    {1, &TRowState::k},
+    {2, &TRowState::m},
+    {3, &TRowState::Koszt},
+    {4, &TRowState::P},
+    {6, &TRowState::Pc},
+};
+constexpr int PpBoxOffset = 5;
+
+int RowBox(int r, int offset) { return 6 * (r - 1) + offset; }
+
+UnicodeString PointsText(long double value)
 {
+    return FloatToStrF(value, TFloatFormat::ffNumber, 8, 2);
+}
+
+}  // namespace
+
+void TPublicationScoring::Calculate(TScoringWindow& window)
+{
+    const std::int32_t n = publicationCount_;
+    if (n < 1 || n > MaxRows)
+        return;
+
+    try {
+        ReadRows(window, n);
+        ShowEntryWarnings(window, n);
+    } catch (...) {
+        // Whatever failed, the user gets this one message and the results of what
+        // the rows now hold. A failure of the message itself leaves the click.
+        window.ShowMessage(ScoringMessages::CatchAll);
+    }
+
+    ComputeRows(n);
+    WriteResults(window, n);
+}
+
+void TPublicationScoring::ReadRows(TScoringWindow& window, int n)
+{
+    // Each value is stored as soon as it is read, so a failure leaves this click's
+    // values before it and the earlier ones from it on.
+    for (int r = 1; r <= n; ++r) {
+        TRowState& row = rows_[static_cast<std::size_t>(r - 1)];
+        for (const TEntry& entry : Entries) {
+            const UnicodeString text = window.BoxText(RowBox(r, entry.boxOffset));
+            row.*entry.field = static_cast<double>(StrToFloat(text));
+        }
+    }
+}
+
+void TPublicationScoring::ShowEntryWarnings(TScoringWindow& window, int n)
+{
+    // k warning only when every shown row has k > m; one row with k <= m is enough
+    // to make the entries plausible.
+    bool everyKAboveM = true;
+    for (int r = 1; r <= n && everyKAboveM; ++r) {
+        const TRowState& row = rows_[static_cast<std::size_t>(r - 1)];
+        everyKAboveM = static_cast<long double>(row.k) > static_cast<long double>(row.m);
+    }
+    if (everyKAboveM)
+        window.ShowMessage(ScoringMessages::KWarning);
+
+    // Only row 1's points are checked.
+    if (static_cast<long double>(rows_[0].P) > static_cast<long double>(ScoringConstants::PointsLimit))
+        window.ShowMessage(ScoringMessages::PointsWarning);
+}
+
+void TPublicationScoring::ComputeRows(int n)
+{
+    for (int r = 1; r <= n; ++r)
+        ComputePoints(rows_[static_cast<std::size_t>(r - 1)]);
+}
+
+void TPublicationScoring::WriteResults(TScoringWindow& window, int n)
+{
+    for (int r = 1; r <= n; ++r) {
+        const long double pp = rows_[static_cast<std::size_t>(r - 1)].Pp;
+        window.SetBoxText(RowBox(r, PpBoxOffset), PointsText(pp));
+    }
+
+    // The sum stays in extended precision, row 1 first: rounding it to double
+    // could move it across a half-cent.
+    long double sum = rows_[0].Pp;
+    for (int r = 2; r <= n; ++r)
+        sum = sum + static_cast<long double>(rows_[static_cast<std::size_t>(r - 1)].Pp);
+    window.SetBoxText(SumBox, PointsText(sum));
 }

@@ -36,13 +36,21 @@ public:
     std::int32_t PublicationCount() const { return publicationCount_; }
     void SetPublicationCount(std::int32_t count) { publicationCount_ = count; }
 
-    // The click on "OBLICZ": reads, warns, computes and writes rows 1 to the count.
+    // The click on "OBLICZ": reads, warns, computes and writes rows 1 to the count;
+    // a count outside 1 to 5 does nothing. A failure while reading or warning is
+    // reported by one message and the results are still computed and written; a
+    // failure while showing that message or while writing leaves the call.
     void Calculate(TScoringWindow& window);
 
     // Row r, 1 to 5.
     const TRowState& Row(int r) const { return rows_.at(static_cast<std::size_t>(r - 1)); }
 
 private:
+    void ReadRows(TScoringWindow& window, int n);
+    void ShowEntryWarnings(TScoringWindow& window, int n);
+    void ComputeRows(int n);
+    void WriteResults(TScoringWindow& window, int n);
+
     std::int32_t publicationCount_ = 0;
     std::array<TRowState, 5> rows_{};
 };
