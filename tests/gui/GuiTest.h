@@ -2,6 +2,7 @@
 // Shared pieces of the GUI tests: an application set up as the program's, and a
 // watcher that reads and closes every message box the code under test opens.
 #include <QApplication>
+#include <QClipboard>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -72,3 +73,29 @@ private:
     }
     QTimer timer_;
 };
+
+// Replaces a box's whole text as a user would: Ctrl+A, then the keys one by one
+// (each key is one change of the text).
+inline void typeInto(QWidget* box, const QString& text)
+{
+    box->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    if (text.isEmpty())
+        QTest::keyClick(box, Qt::Key_Delete);
+    else
+        QTest::keyClicks(box, text);
+}
+
+// Replaces a box's whole text in one change: Ctrl+A, then the text pasted with
+// Ctrl+V (an empty text is deleted instead).
+inline void pasteInto(QWidget* box, const QString& text)
+{
+    box->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    if (text.isEmpty()) {
+        QTest::keyClick(box, Qt::Key_Delete);
+        return;
+    }
+    QGuiApplication::clipboard()->setText(text);
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+}

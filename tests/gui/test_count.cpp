@@ -1,0 +1,208 @@
+// The count box: the publication count, its warnings and the rows it shows.
+#include <memory>
+
+#include "FormatSettings.h"
+#include "GuiTest.h"
+#include "Unit1.h"
+
+namespace {
+const QString TooMany = QStringLiteral("Nie więcej niż 5.");
+const QString Zero = QStringLiteral("Nie może być 0.");
+constexpr int Lowest = -2147483647 - 1;
+}
+
+class CountTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TForm1> form;
+
+    // Rows whose six boxes are all shown; fails on a row half shown.
+    QList<int> shownRows() const
+    {
+        QList<int> rows;
+        for (int row = 1; row <= 5; ++row) {
+            int shown = 0;
+            for (int box = 6 * row - 5; box <= 6 * row; ++box)
+                shown += form->EditBox(box)->Visible();
+            if (shown == 6)
+                rows << row;
+            else if (shown != 0)
+                rows << -row;
+        }
+        return rows;
+    }
+    static QList<int> rowsUpTo(int n)
+    {
+        QList<int> rows;
+        for (int row = 1; row <= n; ++row)
+            rows << row;
+        return rows;
+    }
+    int32_t count() const { return form->Scoring().PublicationCount(); }
+
+private slots:
+    void init()
+    {
+        FormatSettings.DecimalSeparator = u',';
+        FormatSettings.ThousandSeparator = u'\u00a0';
+        form = std::make_unique<TForm1>(Application);
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    }
+    void cleanup()
+    {
+        form->close();
+        form.reset();
+    }
+
+    // Each text is pasted into the count box at once, after the count 3.
+    void countFromText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("expectedCount");
+        QTest::addColumn<QStringList>("messages");
+        QTest::addColumn<QList<int>>("rows");
+        const QList<int> unchanged = rowsUpTo(3);
+        QTest::newRow("3") << "3" << 3 << QStringList() << rowsUpTo(3);
+        QTest::newRow("1") << "1" << 1 << QStringList() << rowsUpTo(1);
+        QTest::newRow("2,7") << "2,7" << 2 << QStringList() << rowsUpTo(2);
+        QTest::newRow("5,99") << "5,99" << 5 << QStringList() << rowsUpTo(5);
+        QTest::newRow(" 4 with spaces ") << " 4 " << 4 << QStringList() << rowsUpTo(4);
+        QTest::newRow("0") << "0" << 0 << QStringList{Zero} << unchanged;
+        QTest::newRow("0,5") << "0,5" << 0 << QStringList{Zero} << unchanged;
+        QTest::newRow("-0,7") << "-0,7" << 0 << QStringList{Zero} << unchanged;
+        QTest::newRow("decimal symbol alone") << "," << 0 << QStringList{Zero} << unchanged;
+        QTest::newRow("6") << "6" << 6 << QStringList{TooMany} << unchanged;
+        QTest::newRow("25") << "25" << 25 << QStringList{TooMany} << unchanged;
+        QTest::newRow("1e1") << "1e1" << 10 << QStringList{TooMany} << unchanged;
+        QTest::newRow("2147483647") << "2147483647" << 2147483647 << QStringList{TooMany} << unchanged;
+        QTest::newRow("2147483648") << "2147483648" << Lowest << QStringList() << unchanged;
+        QTest::newRow("1e12") << "1e12" << Lowest << QStringList() << unchanged;
+        QTest::newRow("-2147483649") << "-2147483649" << Lowest << QStringList() << unchanged;
+        QTest::newRow("-2147483648") << "-2147483648" << Lowest << QStringList() << unchanged;
+        QTest::newRow("-1") << "-1" << -1 << QStringList() << unchanged;
+        QTest::newRow("-1,5") << "-1,5" << -1 << QStringList() << unchanged;
+        QTest::newRow("2,9999999999999999") << "2,9999999999999999" << 2 << QStringList() << rowsUpTo(2);
+        QTest::newRow("1e10") << "1e10" << Lowest << QStringList() << unchanged;
+        QTest::newRow("-1e10") << "-1e10" << Lowest << QStringList() << unchanged;
+        const auto error = [](const char* text) {
+            return QStringList{QStringLiteral("'%1' is not a valid floating point value.").arg(QString::fromUtf8(text))};
+        };
+        QTest::newRow("empty") << "" << 3 << error("") << unchanged;
+        QTest::newRow("lone minus") << "-" << 3 << error("-") << unchanged;
+        QTest::newRow("letters") << "abc" << 3 << error("abc") << unchanged;
+        QTest::newRow("point, not comma") << "2.5" << 3 << error("2.5") << unchanged;
+        QTest::newRow("markup shown as typed") << "<b>2</b>" << 3 << error("<b>2</b>") << unchanged;
+    }
+
+    void countFromText()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, expectedCount);
+        QFETCH(QStringList, messages);
+        QFETCH(QList<int>, rows);
+        pasteInto(form->Edit31, QStringLiteral("3"));
+        QCOMPARE(count(), 3);
+
+        MessageBoxWatcher boxes;
+        pasteInto(form->Edit31, text);
+        QCOMPARE(boxes.texts(), messages);
+        for (const SeenBox& box : boxes.seen)
+            QCOMPARE(box.icon, box.text.endsWith(u"value.") ? QMessageBox::Critical : QMessageBox::NoIcon);
+        QCOMPARE(count(), expectedCount);
+        QCOMPARE(shownRows(), rows);
+        QCOMPARE(form->Edit31->text(), text);
+    }
+
+    void typingTenKeyByKey()
+    {
+        MessageBoxWatcher boxes;
+        QTest::keyClick(form->Edit31, Qt::Key_1);
+        QCOMPARE(count(), 1);
+        QCOMPARE(shownRows(), rowsUpTo(1));
+        QVERIFY(boxes.seen.isEmpty());
+        QTest::keyClick(form->Edit31, Qt::Key_0);
+        QCOMPARE(count(), 10);
+        QCOMPARE(boxes.texts(), QStringList{TooMany});
+        QCOMPARE(shownRows(), rowsUpTo(1));
+
+        // Until the count is 1 to 5 again, a click does nothing at all.
+        QTest::mouseClick(form->Button1, Qt::LeftButton);
+        QCOMPARE(boxes.seen.size(), 1);
+        QCOMPARE(form->Edit5->text(), QStringLiteral("0"));
+        QCOMPARE(form->Edit32->text(), QString());
+    }
+
+    void deletingTheCountKeepsItAndItsRows()
+    {
+        pasteInto(form->Edit31, QStringLiteral("3"));
+        MessageBoxWatcher boxes;
+        pasteInto(form->Edit31, QString());
+        QCOMPARE(boxes.texts(), QStringList{QStringLiteral("'' is not a valid floating point value.")});
+        QCOMPARE(count(), 3);
+        QCOMPARE(shownRows(), rowsUpTo(3));
+        for (int box : {4, 10, 16, 6, 12, 18})  // P = 100, Pc = 100: Pp 150 each
+            form->EditBox(box)->setText(QStringLiteral("100"));
+        QTest::mouseClick(form->Button1, Qt::LeftButton);
+        QCOMPARE(form->Edit17->text(), QStringLiteral("150,00"));
+        QCOMPARE(form->Edit32->text(), QStringLiteral("450,00"));
+    }
+
+    void threeThenZeroKeepsTheRowsAndStopsTheClick()
+    {
+        pasteInto(form->Edit31, QStringLiteral("3"));
+        MessageBoxWatcher boxes;
+        pasteInto(form->Edit31, QStringLiteral("0"));
+        QCOMPARE(boxes.texts(), QStringList{Zero});
+        QCOMPARE(shownRows(), rowsUpTo(3));
+        QTest::mouseClick(form->Button1, Qt::LeftButton);
+        QCOMPARE(boxes.seen.size(), 1);
+        QCOMPARE(form->Edit32->text(), QString());
+    }
+
+    void hiddenRowsKeepWhatWasTyped()
+    {
+        typeInto(form->Edit31, QStringLiteral("4"));
+        typeInto(form->Edit19, QStringLiteral("7"));
+        typeInto(form->Edit24, QStringLiteral("abc"));
+        typeInto(form->Edit13, QStringLiteral("2"));
+        typeInto(form->Edit31, QStringLiteral("2"));
+        QCOMPARE(shownRows(), rowsUpTo(2));
+        typeInto(form->Edit31, QStringLiteral("4"));
+        QCOMPARE(shownRows(), rowsUpTo(4));
+        QCOMPARE(form->Edit19->text(), QStringLiteral("7"));
+        QCOMPARE(form->Edit24->text(), QStringLiteral("abc"));
+        QCOMPARE(form->Edit13->text(), QStringLiteral("2"));
+        QCOMPARE(form->Edit23->text(), QStringLiteral("0"));
+    }
+
+    void typingMinusTwoKeyByKey()
+    {
+        pasteInto(form->Edit31, QStringLiteral("2"));
+        MessageBoxWatcher boxes;
+        typeInto(form->Edit31, QStringLiteral("-2"));
+        // Ctrl+A then "-" replaces the text: the lone sign is no number.
+        QCOMPARE(boxes.texts(), QStringList{QStringLiteral("'-' is not a valid floating point value.")});
+        QCOMPARE(count(), -2);
+        QCOMPARE(shownRows(), rowsUpTo(2));
+        QTest::mouseClick(form->Button1, Qt::LeftButton);
+        QCOMPARE(boxes.seen.size(), 1);
+        QCOMPARE(form->Edit32->text(), QString());
+    }
+
+    void anOutOfRangeCountLeavesNoFaultBehind()
+    {
+        for (const char* big : {"1e10", "-1e10", "2147483648"}) {
+            pasteInto(form->Edit31, QString::fromLatin1(big));
+            QCOMPARE(count(), Lowest);
+            MessageBoxWatcher boxes;
+            pasteInto(form->Edit31, QStringLiteral("3"));
+            QVERIFY2(boxes.seen.isEmpty(), qPrintable(boxes.texts().join(u'|')));
+            QCOMPARE(count(), 3);
+            QCOMPARE(shownRows(), rowsUpTo(3));
+        }
+    }
+};
+
+VARNOMET_GUI_TEST_MAIN(CountTest)
+#include "test_count.moc"
