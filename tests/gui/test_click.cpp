@@ -1,0 +1,154 @@
+// "OBLICZ" on the real form, typed and clicked as a user would.
+#include <memory>
+
+#include "FormatSettings.h"
+#include "GuiTest.h"
+#include "Unit1.h"
+
+class ClickTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TForm1> form;
+
+    // One row as typed, in the on-screen column order k, m, Koszt, Pc, P.
+    void typeRow(int row, const QString& k, const QString& m, const QString& koszt,
+                 const QString& pc, const QString& p)
+    {
+        const int first = 6 * row - 5;
+        typeInto(form->EditBox(first), k);
+        typeInto(form->EditBox(first + 1), m);
+        typeInto(form->EditBox(first + 2), koszt);
+        typeInto(form->EditBox(first + 5), pc);
+        typeInto(form->EditBox(first + 3), p);
+    }
+    QString text(int box) const { return form->EditBox(box)->text(); }
+
+private slots:
+    void init()
+    {
+        FormatSettings.DecimalSeparator = u',';
+        FormatSettings.ThousandSeparator = u'\u00a0';
+        form = std::make_unique<TForm1>(Application);
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    }
+    void cleanup()
+    {
+        form->close();
+        form.reset();
+    }
+
+    void twoFilledRows()
+    {
+        typeInto(form->Edit31, QStringLiteral("2"));
+        typeRow(1, "2", "5", "1500", "140", "140");
+        typeRow(2, "1", "1", "0", "100", "100");
+        MessageBoxWatcher boxes;
+        QTest::mouseClick(form->Button1, Qt::LeftButton);
+        QVERIFY(boxes.seen.isEmpty());
+        QCOMPARE(text(5), QStringLiteral("140,00"));
+        QCOMPARE(text(11), QStringLiteral("150,00"));
+        QCOMPARE(text(32), QStringLiteral("290,00"));
+    }
+
+    void extendedSumAndGrouping()
+    {
+        typeInto(form->Edit31, QStringLiteral("2"));
+        typeRow(1, "1", "1", "400", "10", "20,49");
+        typeRow(2, "1", "1", "700", "10", "17,18");
+        QTest::mouseClick(form->Button1, Qt::LeftButton);
+        QCOMPARE(text(5), QStringLiteral("20,49"));
+        QCOMPARE(text(11), QStringLiteral("12,88"));
+        QCOMPARE(text(32), QStringLiteral("33,37"));
+
+        typeInto(form->Edit31, QStringLiteral("5"));
+        for (int row = 1; row <= 5; ++row)
+            typeRow(row, "1", "1", "0", "1", "200");
+        QTest::mouseClick(form->Button1, Qt::LeftButton);
+        QCOMPARE(text(29), QStringLiteral("300,00"));
+        QCOMPARE(text(32), QStringLiteral("1\u00a0500,00"));
+    }
+
+    void aClickAfterTheCountWentFromFourToTwo()
+    {
+        typeInto(form->Edit31, QStringLiteral("4"));
+        for (int row = 1; row <= 4; ++row)
+            typeRow(row, "1", "1", "0", "100", QString::number(10 * row));
+        QTest::mouseClick(form->Button1, Qt::LeftButton);
+        QCOMPARE(text(17), QStringLiteral("45,00"));
+        QCOMPARE(text(32), QStringLiteral("150,00"));
+
+        typeInto(form->Edit31, QStringLiteral("2"));
+        typeInto(form->Edit4, QStringLiteral("100"));
+        QTest::mouseClick(form->Button1, Qt::LeftButton);
+        QCOMPARE(text(5), QStringLiteral("150,00"));
+        QCOMPARE(text(11), QStringLiteral("30,00"));
+        QCOMPARE(text(32), QStringLiteral("180,00"));
+        typeInto(form->Edit31, QStringLiteral("4"));
+        QCOMPARE(text(17), QStringLiteral("45,00"));
+        QCOMPARE(text(23), QStringLiteral("60,00"));
+        QCOMPARE(text(32), QStringLiteral("180,00"));
+    }
+
+    void aClickWithTheInitialTexts()
+    {
+        typeInto(form->Edit31, QStringLiteral("1"));
+        MessageBoxWatcher boxes;
+        QTest::mouseClick(form->Button1, Qt::LeftButton);
+        // 0 / 0 is no number: the cost factor keeps its first 0, and no fault shows.
+        QVERIFY(boxes.seen.isEmpty());
+        QCOMPARE(text(5), QStringLiteral("0,00"));
+        QCOMPARE(text(32), QStringLiteral("0,00"));
+    }
+
+    void anUnreadableEntryGivesOneMessageAndResultsAllTheSame()
+    {
+        typeInto(form->Edit31, QStringLiteral("2"));
+        typeRow(1, "2", "5", "1500", "140", "140");
+        typeRow(2, "1", "1", "0", "100", "100");
+        QTest::mouseClick(form->Button1, Qt::LeftButton);
+        typeInto(form->Edit12, QStringLiteral("abc"));
+        typeInto(form->Edit10, QStringLiteral("50"));
+        MessageBoxWatcher boxes;
+        QTest::mouseClick(form->Button1, Qt::LeftButton);
+        QCOMPARE(boxes.texts(), QStringList{QStringLiteral("Podaj całkowitą wartość punktową publikacji.")});
+        QCOMPARE(boxes.seen[0].icon, QMessageBox::NoIcon);
+        QCOMPARE(boxes.seen[0].title, ToQString(Application->Title()));
+        QCOMPARE(text(11), QStringLiteral("75,00"));  // Pc of the earlier click
+        QCOMPARE(text(32), QStringLiteral("215,00"));
+    }
+
+    void bothWarningsInTheirOrder()
+    {
+        typeInto(form->Edit31, QStringLiteral("2"));
+        typeRow(1, "3", "2", "0", "100", "250");
+        typeRow(2, "2", "1", "0", "100", "10");
+        MessageBoxWatcher boxes;
+        QTest::mouseClick(form->Button1, Qt::LeftButton);
+        QCOMPARE(boxes.texts(), QStringList({QStringLiteral("Nieprawidłowa wartość k"),
+                                             QStringLiteral("Zbyt duża liczba punktów")}));
+        // k / m above 1 matches no share band: the factor keeps its first 0.
+        QCOMPARE(text(5), QStringLiteral("0,00"));
+        QCOMPARE(text(11), QStringLiteral("0,00"));
+    }
+
+    void keyboardOnlyUse()
+    {
+        // Count, then Tab through row 1 and press the button with Space.
+        typeInto(form->Edit31, QStringLiteral("1"));
+        form->Edit1->setFocus(Qt::TabFocusReason);
+        for (const char* value : {"3", "4", "100"}) {
+            QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(value));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("1"));  // P
+        form->Edit6->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(form->Edit6, QStringLiteral("10"));  // Pc
+        form->Button1->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(form->Button1, Qt::Key_Space);
+        QCOMPARE(text(5), QStringLiteral("1,13"));
+    }
+};
+
+VARNOMET_GUI_TEST_MAIN(ClickTest)
+#include "test_click.moc"
