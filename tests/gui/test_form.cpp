@@ -39,6 +39,7 @@ class FormTest : public QObject {
     {
         form = std::make_unique<TForm1>(Application);
         form->show();
+        form->activateWindow();
         QApplication::setActiveWindow(form.get());
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
     }
@@ -176,6 +177,22 @@ private slots:
             QCOMPARE(button->text(), text);
         QCOMPARE(w->font().pixelSize(), fontPixels);
         QCOMPARE(QFontInfo(w->font()).pixelSize(), fontPixels);
+    }
+
+    // Run again with QT_SCALE_FACTOR=1.5: the window and everything in it, fonts
+    // included, is drawn 1.5 times as large in device pixels.
+    void scalesWithPixelDensity()
+    {
+        const qreal scale = qEnvironmentVariableIsSet("QT_SCALE_FACTOR")
+                                ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble()
+                                : 1.0;
+        QCOMPARE(form->devicePixelRatioF(), scale);
+        const QPixmap picture = form->grab();
+        QCOMPARE(picture.width(), qRound(493 * scale));
+        QCOMPARE(picture.height(), qRound(652 * scale));
+        const QPixmap button = form->Button1->grab();
+        QCOMPARE(button.size(), QSize(qRound(104 * scale), qRound(41 * scale)));
+        QCOMPARE(QFontInfo(form->Label13->font()).pixelSize(), 19);
     }
 
     void legendLinesLieOnThePanel()
