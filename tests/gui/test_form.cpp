@@ -1,5 +1,6 @@
 // The main window as the user first sees it: layout, texts, colours, fonts, focus
 // and keyboard, and the error box for a failing event handler.
+#include <QFile>
 #include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -193,6 +194,14 @@ private slots:
         const QPixmap button = form->Button1->grab();
         QCOMPARE(button.size(), QSize(qRound(104 * scale), qRound(41 * scale)));
         QCOMPARE(QFontInfo(form->Label13->font()).pixelSize(), 19);
+    }
+
+    void formTextsAreInTahomaWhenTheSystemHasIt()
+    {
+        if (!QFile::exists(QStringLiteral("/usr/share/wine/fonts/tahoma.ttf")))
+            QSKIP("no Tahoma here: the default sans-serif font is used");
+        for (const char* name : {"Label13", "Edit31", "Button1", "Label15", "Label7"})
+            QCOMPARE(QFontInfo(control(*form, name)->font()).family(), QStringLiteral("Tahoma"));
     }
 
     void legendLinesLieOnThePanel()
