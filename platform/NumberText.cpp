@@ -24,12 +24,15 @@ constexpr std::int64_t MinPointPosition = -4951;
 
 // The conversion runs under its own control word with every exception masked; on
 // the way out (also by exception) it clears the exception flags and reloads the
-// caller's control word.
+// caller's control word. The flags are cleared on the way in as well, with the
+// non-waiting instructions only, so a flag left pending and unmasked by the
+// caller is dropped instead of trapping in the conversion.
 class ConversionControlWord {
 public:
     ConversionControlWord()
     {
         asm volatile("fnstcw %0" : "=m"(kept_));
+        asm volatile("fnclex");
         const std::uint16_t own = 0x037F;  // all masked, 64-bit significand, to nearest
         asm volatile("fldcw %0" : : "m"(own));
     }
