@@ -1,14 +1,8 @@
 // "OBLICZ" on the real form, typed and clicked as a user would.
-#include <memory>
+#include "FormFixture.h"
 
-#include "FormatSettings.h"
-#include "GuiTest.h"
-#include "Unit1.h"
-
-class ClickTest : public QObject {
+class ClickTest : public FormFixture {
     Q_OBJECT
-
-    std::unique_ptr<TForm1> form;
 
     // One row as typed, in the on-screen column order k, m, Koszt, Pc, P.
     void typeRow(int row, const QString& k, const QString& m, const QString& koszt,
@@ -24,19 +18,8 @@ class ClickTest : public QObject {
     QString text(int box) const { return form->EditBox(box)->text(); }
 
 private slots:
-    void init()
-    {
-        FormatSettings.DecimalSeparator = u',';
-        FormatSettings.ThousandSeparator = u'\u00a0';
-        form = std::make_unique<TForm1>(Application);
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-    }
-    void cleanup()
-    {
-        form->close();
-        form.reset();
-    }
+    void init() { openForm(); }
+    void cleanup() { closeForm(); }
 
     void twoFilledRows()
     {

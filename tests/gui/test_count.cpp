@@ -1,9 +1,5 @@
 // The count box: the publication count, its warnings and the rows it shows.
-#include <memory>
-
-#include "FormatSettings.h"
-#include "GuiTest.h"
-#include "Unit1.h"
+#include "FormFixture.h"
 
 namespace {
 const QString TooMany = QStringLiteral("Nie więcej niż 5.");
@@ -11,10 +7,8 @@ const QString Zero = QStringLiteral("Nie może być 0.");
 constexpr int Lowest = -2147483647 - 1;
 }
 
-class CountTest : public QObject {
+class CountTest : public FormFixture {
     Q_OBJECT
-
-    std::unique_ptr<TForm1> form;
 
     // Rows whose six boxes are all shown; fails on a row half shown.
     QList<int> shownRows() const
@@ -41,19 +35,8 @@ class CountTest : public QObject {
     int32_t count() const { return form->Scoring().PublicationCount(); }
 
 private slots:
-    void init()
-    {
-        FormatSettings.DecimalSeparator = u',';
-        FormatSettings.ThousandSeparator = u'\u00a0';
-        form = std::make_unique<TForm1>(Application);
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-    }
-    void cleanup()
-    {
-        form->close();
-        form.reset();
-    }
+    void init() { openForm(); }
+    void cleanup() { closeForm(); }
 
     // Each text is pasted into the count box at once, after the count 3.
     void countFromText_data()

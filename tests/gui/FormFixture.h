@@ -1,0 +1,27 @@
+#pragma once
+// A fresh main form for each test, shown, with a comma as decimal symbol and a
+// no-break space as grouping symbol, as on a Polish desktop.
+#include <memory>
+
+#include "FormatSettings.h"
+#include "GuiTest.h"
+#include "Unit1.h"
+
+class FormFixture : public QObject {
+protected:
+    std::unique_ptr<TForm1> form;
+
+    void openForm()
+    {
+        FormatSettings.DecimalSeparator = u',';
+        FormatSettings.ThousandSeparator = u'\u00a0';
+        form = std::make_unique<TForm1>(Application);
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    }
+    void closeForm()
+    {
+        form->close();
+        form.reset();
+    }
+};
