@@ -1,9 +1,14 @@
 #include "Forms.h"
 
 #include <QCloseEvent>
+#include <QFile>
+#include <QIcon>
+#include <QImage>
+#include <QPixmap>
 #include <QVariant>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "Application.h"
@@ -62,19 +67,39 @@ void TForm::ApplyDescription()
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
 
+    ApplyIcon(property("Icon").toString());
     ApplyColour(this, property("Color").toString());
-    ApplyFont(this);
     const auto controls = findChildren<QWidget*>();
     for (QWidget* control : controls) {
         const QVariant colour = control->property("Color");
         if (colour.isValid())
             ApplyColour(control, colour.toString());
         ApplyFont(control);
+    }
+    // The form's font last: it then reaches only the controls without a font of
+    // their own, and no text is laid out twice.
+    ApplyFont(this);
+    for (QWidget* control : controls)
         if (auto* label = dynamic_cast<QLabel*>(control))
             label->adjustSize();  // labels size themselves to their captions
-    }
     ApplyTabOrder();
     BindEvents();
+}
+
+void TForm::ApplyIcon(const QString& path)
+{
+    // The icon is kept as bare square RGBA pixels: decoding an image file would
+    // load every image-format plugin before the window could open.
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw Exception(u"Cannot read the icon " + ToUnicodeString(path));
+    const QByteArray pixels = file.readAll();
+    const int side = static_cast<int>(std::lround(std::sqrt(pixels.size() / 4.0)));
+    if (side == 0 || qsizetype(side) * side * 4 != pixels.size())
+        throw Exception(u"The icon " + ToUnicodeString(path) + u" is not square RGBA");
+    const QImage picture(reinterpret_cast<const uchar*>(pixels.constData()), side, side,
+                         side * 4, QImage::Format_RGBA8888);
+    setWindowIcon(QIcon(QPixmap::fromImage(picture)));
 }
 
 void TForm::ApplyColour(QWidget* control, const QString& identifier)

@@ -11,6 +11,7 @@ class TApplication;
 
 // What the description sets beyond Qt's own properties, as dynamic properties of
 // each control (the names of the class library's settings):
+//   Icon        the window's icon: a file of bare square RGBA pixels (form only)
 //   Color       a colour identifier: clBtnFace, clWindow, clInfoBk, clCream, ...
 //   FontName    the font's family
 //   FontHeight  the character height in pixels at 96 dpi, negative as in -16
@@ -43,6 +44,7 @@ protected:
 
 private:
     void ApplyDescription();
+    void ApplyIcon(const QString& path);
     void ApplyColour(QWidget* control, const QString& identifier);
     void ApplyFont(QWidget* control);
     void ApplyTabOrder();

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Draws the Varnomet icon and writes varnomet.png and varnomet.ico.
+"""Draws the Varnomet icon and writes varnomet.png, varnomet.ico and varnomet.rgba.
 
 The picture: a sheet of paper with a folded corner, two lines of text and a
 rising bar chart, and a round green badge with a white "P" (points) in the
@@ -204,6 +204,12 @@ def ico_bytes(rows):
     return icondir + entry + image
 
 
+def rgba_bytes(rows):
+    """The bare pixels, row by row, straight alpha: the window icon, which the
+    program turns into an image without any image-format plugin."""
+    return b"".join(bytes(c for px in row for c in px) for row in rows)
+
+
 def main():
     out_dir = (sys.argv[1] if len(sys.argv) > 1 else
                os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir))
@@ -212,6 +218,8 @@ def main():
         f.write(png_bytes(rows))
     with open(os.path.join(out_dir, "varnomet.ico"), "wb") as f:
         f.write(ico_bytes(rows))
+    with open(os.path.join(out_dir, "varnomet.rgba"), "wb") as f:
+        f.write(rgba_bytes(rows))
 
 
 if __name__ == "__main__":

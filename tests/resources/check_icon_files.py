@@ -119,6 +119,10 @@ def main():
         failures.append("the PNG has no transparent background around an opaque picture")
     if ico != png:
         failures.append("varnomet.ico and varnomet.png hold different pictures")
+    with open(os.path.join(args.resources, "varnomet.rgba"), "rb") as f:
+        rgba = f.read()
+    if rgba != b"".join(bytes(c for px in row for c in px) for row in png):
+        failures.append("varnomet.rgba and varnomet.png hold different pictures")
     for y in range(SIZE):
         for x in range(SIZE):
             a = png[y][x][3]
@@ -130,7 +134,7 @@ def main():
     os.makedirs(args.work, exist_ok=True)
     generator = os.path.join(args.resources, "tools", "make_icon.py")
     subprocess.run([sys.executable, generator, args.work], check=True)
-    for name in ("varnomet.png", "varnomet.ico"):
+    for name in ("varnomet.png", "varnomet.ico", "varnomet.rgba"):
         if not filecmp.cmp(os.path.join(args.work, name),
                            os.path.join(args.resources, name), shallow=False):
             failures.append(f"{name} is not what tools/make_icon.py generates: "
