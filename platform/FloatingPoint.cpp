@@ -18,6 +18,13 @@ std::uint16_t CurrentControlWord()
     return cw;
 }
 
+std::uint16_t CurrentExceptionFlags()
+{
+    std::uint16_t sw;
+    asm volatile("fnstsw %0" : "=m"(sw));
+    return sw & 0x3F;
+}
+
 void InitFloatingPoint()
 {
     asm volatile("fnclex");

@@ -10,6 +10,9 @@ void InitFloatingPoint();
 // The x87 control word now in force.
 std::uint16_t CurrentControlWord();
 
+// The x87 exception flags now set (status word bits 0 to 5).
+std::uint16_t CurrentExceptionFlags();
+
 // Truncates x toward zero to a signed 32-bit integer, directly from the extended
 // value. Outside the 32-bit range the result is -2147483648 (the unit's integer
 // indefinite). Restores the control word and leaves no exception flag set.
