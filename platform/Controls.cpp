@@ -3,10 +3,14 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 
+#include <limits>
+
 #include "Application.h"
 
 TEdit::TEdit(QWidget* parent) : TControl<QLineEdit>(parent)
 {
+    // Any text is accepted, however long.
+    setMaxLength(std::numeric_limits<int>::max());
     connect(this, &QLineEdit::textChanged, this, [this] {
         if (OnChange)
             Application->CallGuarded([this] { OnChange(this); });
@@ -56,7 +60,7 @@ TButton::TButton(QWidget* parent) : TControl<QPushButton>(parent)
 void TButton::keyPressEvent(QKeyEvent* event)
 {
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
-        event->modifiers() == Qt::NoModifier) {
+        (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
         click();
         return;
     }

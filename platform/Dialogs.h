@@ -6,6 +6,14 @@
 // message is its only text; no icon; one default "OK" button.
 void ShowMessage(const UnicodeString& Msg);
 
+// What a box shows of a text: all of it, unless it is so long (a huge paste quoted
+// in an error) that the box would outgrow the screen. Then it is cut after
+// MaxShownCharacters characters or MaxShownLines lines and ended with "…"; long runs
+// without spaces get invisible break opportunities so that the box can wrap them.
+inline constexpr std::size_t MaxShownCharacters = 600;
+inline constexpr int MaxShownLines = 15;
+UnicodeString ShownText(const UnicodeString& text);
+
 // The error box's text: a full stop is appended when the last character's code is
 // above that of "."; an empty message stays empty.
 UnicodeString ErrorBoxText(const UnicodeString& Message);

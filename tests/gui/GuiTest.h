@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 #include <QtTest>
 
@@ -30,6 +31,8 @@ struct SeenBox {
     bool okIsDefault = false;
     bool modal = false;
     QWidget* parent = nullptr;
+    QSize size;
+    bool fitsScreen = false;
 };
 
 // Closes each message box as soon as it is shown, after noting what it showed.
@@ -65,6 +68,9 @@ private:
         s.okIsDefault = box->defaultButton() == box->button(QMessageBox::Ok);
         s.modal = box->isModal();
         s.parent = box->parentWidget();
+        s.size = box->frameGeometry().size();
+        s.fitsScreen = box->screen()->availableGeometry().size().expandedTo(s.size) ==
+                       box->screen()->availableGeometry().size();
         seen << s;
         if (QAbstractButton* ok = box->button(QMessageBox::Ok))
             ok->click();

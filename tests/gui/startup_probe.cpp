@@ -50,11 +50,13 @@ void watch()
     QObject::connect(timer, &QTimer::timeout, [] {
         if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             box && box->isVisible()) {
-            report(QStringLiteral("box|%1|%2|%3|%4|forms=%5")
+            const bool ownedByMainForm = Form1 && box->parentWidget() == Form1;
+            report(QStringLiteral("box|%1|%2|%3|%4|forms=%5|owner=%6")
                        .arg(box->windowTitle(), box->text())
                        .arg(int(box->icon()))
                        .arg(box->buttons().size())
-                       .arg(visibleForms()));
+                       .arg(visibleForms())
+                       .arg(ownedByMainForm ? "main" : "none"));
             box->button(QMessageBox::Ok)->click();
             return;
         }

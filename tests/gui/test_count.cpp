@@ -1,4 +1,5 @@
 // The count box: the publication count, its warnings and the rows it shows.
+#include "FloatingPoint.h"
 #include "FormFixture.h"
 
 namespace {
@@ -178,12 +179,34 @@ private slots:
         for (const char* big : {"1e10", "-1e10", "2147483648"}) {
             pasteInto(form->Edit31, QString::fromLatin1(big));
             QCOMPARE(count(), Lowest);
+            QCOMPARE(CurrentExceptionFlags(), 0);
+            QCOMPARE(CurrentControlWord() & 0x0F3F, 0x033F);  // all masked, 64-bit, nearest
             MessageBoxWatcher boxes;
             pasteInto(form->Edit31, QStringLiteral("3"));
             QVERIFY2(boxes.seen.isEmpty(), qPrintable(boxes.texts().join(u'|')));
             QCOMPARE(count(), 3);
             QCOMPARE(shownRows(), rowsUpTo(3));
         }
+    }
+
+    void aCountBoxTextOfAnyLength()
+    {
+        // No length limit: forty thousand characters stay in the box and count.
+        const QString padded = QStringLiteral(" 5") + QString(39998, u' ');
+        pasteInto(form->Edit31, padded);
+        QCOMPARE(form->Edit31->text().size(), padded.size());
+        QCOMPARE(count(), 5);
+
+        // A huge number is no number; its error box still fits the screen.
+        const QString digits(40000, u'9');
+        MessageBoxWatcher boxes;
+        pasteInto(form->Edit31, digits);
+        QCOMPARE(boxes.seen.size(), 1);
+        QVERIFY(boxes.seen[0].text.startsWith(QStringLiteral("'999")));
+        QVERIFY(boxes.seen[0].text.endsWith(u'…'));
+        QVERIFY2(boxes.seen[0].fitsScreen, qPrintable(QStringLiteral("%1x%2").arg(boxes.seen[0].size.width()).arg(boxes.seen[0].size.height())));
+        QCOMPARE(count(), 5);
+        QCOMPARE(form->Edit31->text(), digits);
     }
 };
 

@@ -4,6 +4,7 @@
 #include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
 
 #include <memory>
 
@@ -287,7 +288,7 @@ private slots:
                                 static_cast<QWidget*>(form->Edit32)}) {
             target->setFocus(Qt::TabFocusReason);
             QTest::keyClick(target, Qt::Key_Return);
-            QTest::keyClick(target, Qt::Key_Enter);
+            QTest::keyClick(target, Qt::Key_Enter, Qt::KeypadModifier);
             QTest::keyClick(target, Qt::Key_Escape);
         }
         QCOMPARE(presses, 0);
@@ -298,7 +299,8 @@ private slots:
         QCOMPARE(presses, 0);
         QTest::keyClick(form->Button1, Qt::Key_Space);
         QTest::keyClick(form->Button1, Qt::Key_Return);
-        QCOMPARE(presses, 2);
+        QTest::keyClick(form->Button1, Qt::Key_Enter, Qt::KeypadModifier);
+        QCOMPARE(presses, 3);
         QVERIFY(form->isVisible());
     }
 
@@ -307,7 +309,9 @@ private slots:
         showRows(1);
         QTest::mouseClick(form->Edit5, Qt::LeftButton);
         QVERIFY(QApplication::focusWidget() != form->Edit5);
-        QTest::keyClicks(QApplication::focusWidget() == form->Edit5 ? form->Edit5 : form->Edit5, "7");
+        QWidget* focusBefore = QApplication::focusWidget();
+        QTest::keyClicks(focusBefore, "7");
+        QCOMPARE(QApplication::focusWidget(), focusBefore);
         QCOMPARE(form->Edit5->text(), QStringLiteral("0"));
         QTest::mouseClick(form->Edit32, Qt::LeftButton);
         QCOMPARE(focusName(), QStringLiteral("Edit32"));
@@ -350,6 +354,47 @@ private slots:
         QCOMPARE(boxes.seen[0].buttons, QStringList({"OK"}));
         QVERIFY(boxes.seen[0].okIsDefault);
         QVERIFY(boxes.seen[0].modal);
+    }
+
+    void rowAndSumBoxesTakeTextOfAnyLength()
+    {
+        showRows(1);
+        const QString text = QString(40000, u'x');
+        for (TEdit* box : {form->Edit1, form->Edit6, form->Edit32}) {
+            pasteInto(box, text);
+            QCOMPARE(box->text().size(), text.size());
+        }
+    }
+
+    void shownText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("visible");  // what the box shows, break hints removed
+        QTest::newRow("short stays") << "Nie może być 0." << "Nie może być 0.";
+        const QString longLine = QString(2000, u'a');
+        QTest::newRow("cut after the limit") << longLine << QString(600, u'a') + u'…';
+        QString manyLines;
+        for (int i = 1; i <= 30; ++i)
+            manyLines += QStringLiteral("%1\n").arg(i);
+        QStringList first;
+        for (int i = 1; i <= 15; ++i)
+            first << QString::number(i);
+        QTest::newRow("cut after fifteen lines") << manyLines << first.join(u'\n') + u'…';
+        // 599 letters and an emoji: the pair of halves at 599/600 stays whole.
+        const QString emoji = QString::fromUtf16(u"\U0001F600");
+        QTest::newRow("no half character") << QString(599, u'b') + emoji + QStringLiteral("cc")
+                                           << QString(599, u'b') + emoji + u'…';
+    }
+
+    void shownText()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, visible);
+        QString shown = ToQString(ShownText(ToUnicodeString(text)));
+        // No run of more than 40 characters without a break opportunity.
+        for (const QString& run : shown.split(QRegularExpression(QStringLiteral("[ \n\u200b]"))))
+            QVERIFY(run.size() <= 41);
+        QCOMPARE(shown.remove(u'\u200b'), visible);
     }
 
     void applicationTitle_data()

@@ -55,7 +55,7 @@ private slots:
         QCOMPARE(run.exitCode, 0);
         // Title from the probe's file name (first letter as it stands); critical icon (3); one button; no main window.
         QCOMPARE(run.lines.mid(1), QStringList({
-            QStringLiteral("box|startup_probe|Nie można zbudować okna.|3|1|forms=0"),
+            QStringLiteral("box|startup_probe|Nie można zbudować okna.|3|1|forms=0|owner=none"),
             QStringLiteral("form=null"),
             QStringLiteral("returned 0")}));
     }
@@ -65,7 +65,7 @@ private slots:
         const Run run = runProbe({QStringLiteral("other")});
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(run.lines.mid(1), QStringList({
-            QStringLiteral("box|startup_probe||3|1|forms=0"),
+            QStringLiteral("box|startup_probe||3|1|forms=0|owner=none"),
             QStringLiteral("form=null"),
             QStringLiteral("returned 0")}));
     }
@@ -76,7 +76,7 @@ private slots:
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(run.lines.mid(1), QStringList({
             QStringLiteral("shown"),
-            QStringLiteral("box|startup_probe|Błąd w obsłudze.|3|1|forms=1"),
+            QStringLiteral("box|startup_probe|Błąd w obsłudze.|3|1|forms=1|owner=main"),
             QStringLiteral("after handler"),
             QStringLiteral("shown"),
             QStringLiteral("returned 0")}));
