@@ -9,6 +9,7 @@
 // - neither call leaves a changed control word or (StrToFloat) an exception flag;
 // - FloatToStrF writes one of its forms, and reading that text back gives a
 //   number within the rounding of the value.
+#include "FloatingPoint.h"
 #include "FormatSettings.h"
 #include "NumberOutput.h"
 #include "NumberText.h"
@@ -30,18 +31,6 @@ namespace {
     std::abort();
 }
 
-std::uint16_t ControlWord()
-{
-    std::uint16_t cw;
-    asm volatile("fnstcw %0" : "=m"(cw));
-    return cw;
-}
-std::uint16_t StatusWord()
-{
-    std::uint16_t sw;
-    asm volatile("fnstsw %0" : "=m"(sw));
-    return sw;
-}
 
 // The grammar, checked a different way: classify each character, fold runs of
 // digits and of spaces into one symbol, and look the result up among all the
@@ -117,7 +106,7 @@ void CheckText(const std::u16string& text)
 {
     const char16_t decimalSymbol = FormatSettings.DecimalSeparator;
     const bool grammar = GrammarAccepts(text, decimalSymbol);
-    const std::uint16_t cw = ControlWord();
+    const std::uint16_t cw = CurrentControlWord();
     bool accepted = true;
     long double value = 0;
     try {
@@ -127,9 +116,9 @@ void CheckText(const std::u16string& text)
         if (e.Message != u"'" + text + u"' is not a valid floating point value")
             Fail("message");
     }
-    if (ControlWord() != cw)
+    if (CurrentControlWord() != cw)
         Fail("control word changed");
-    if ((StatusWord() & 0x3F) != 0)
+    if (CurrentExceptionFlags() != 0)
         Fail("exception flag left set");
     if (accepted && !grammar)
         Fail("accepted a text outside the grammar");
@@ -203,10 +192,10 @@ bool OutputShapeIsValid(const std::u16string& s, char16_t decimalSymbol, char16_
 
 void CheckOutput(long double value)
 {
-    const std::uint16_t cw = ControlWord();
-    const std::uint16_t flags = StatusWord() & 0x3F;
+    const std::uint16_t cw = CurrentControlWord();
+    const std::uint16_t flags = CurrentExceptionFlags();
     const std::u16string text = FloatToStrF(value, TFloatFormat::ffNumber, 8, 2);
-    if (ControlWord() != cw || (StatusWord() & 0x3F) != flags)
+    if (CurrentControlWord() != cw || CurrentExceptionFlags() != flags)
         Fail("output changed the floating-point state");
     const char16_t decimalSymbol = FormatSettings.DecimalSeparator;
     const char16_t group = FormatSettings.ThousandSeparator;

@@ -15,7 +15,7 @@ clang++ -std=c++20 -O1 -g -Wall -Wextra -Werror \
   -Iplatform \
   fuzz/fuzz_numbers.cpp \
   platform/NumberText.cpp platform/NumberOutput.cpp platform/NumberDigits.cpp \
-  platform/NumberBigInt.cpp platform/FormatSettings.cpp \
+  platform/NumberBigInt.cpp platform/FormatSettings.cpp platform/FloatingPoint.cpp \
   -o "$out/fuzz_numbers"
 
 echo "fuzz: running fuzz_numbers for ${seconds}s"

@@ -1,5 +1,6 @@
 // Text to number: what is accepted, what is rejected and with which message, the
 // exact rounding at the hard places, and the floating-point state left behind.
+#include "FloatingPoint.h"
 #include "FormatSettings.h"
 #include "NumberTestSupport.h"
 #include "NumberText.h"
@@ -11,12 +12,6 @@
 
 namespace {
 
-std::uint16_t ControlWord()
-{
-    std::uint16_t cw;
-    asm volatile("fnstcw %0" : "=m"(cw));
-    return cw;
-}
 void LoadControlWord(std::uint16_t cw) { asm volatile("fldcw %0" : : "m"(cw)); }
 std::uint16_t StatusWord()
 {
@@ -222,7 +217,7 @@ private slots:
         QFETCH(int, controlWord);
         QFETCH(QString, text);
         const UnicodeString s = text.toStdU16String();
-        const std::uint16_t before = ControlWord();
+        const std::uint16_t before = CurrentControlWord();
         std::feclearexcept(FE_ALL_EXCEPT);
         LoadControlWord(static_cast<std::uint16_t>(controlWord));
         SetExceptionFlags(0x3F);  // every flag, some of them unmasked
@@ -232,7 +227,7 @@ private slots:
         } catch (const EConvertError&) {
             threw = true;
         }
-        const std::uint16_t after = ControlWord();
+        const std::uint16_t after = CurrentControlWord();
         const std::uint16_t status = StatusWord();
         asm volatile("fnclex");
         LoadControlWord(before);
