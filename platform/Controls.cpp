@@ -17,6 +17,14 @@ TEdit::TEdit(QWidget* parent) : TControl<QLineEdit>(parent)
     });
 }
 
+void TEdit::SetText(const UnicodeString& value)
+{
+    // QLineEdit leaves the caret after the last character and scrolls to it, so a
+    // result wider than its box would show only its end.
+    setText(ToQString(value));
+    setCursorPosition(0);
+}
+
 void TEdit::focusInEvent(QFocusEvent* event)
 {
     QLineEdit::focusInEvent(event);

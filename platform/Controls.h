@@ -26,7 +26,9 @@ class TEdit : public TControl<QLineEdit> {
 public:
     explicit TEdit(QWidget* parent = nullptr);
     UnicodeString Text() const { return ToUnicodeString(text()); }
-    void SetText(const UnicodeString& value) { setText(ToQString(value)); }
+    // Text written by the program is shown from its first character on, as far as
+    // the box is wide; the caret goes to the start.
+    void SetText(const UnicodeString& value);
     TNotifyEvent OnChange;
 
 protected:

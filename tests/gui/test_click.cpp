@@ -17,6 +17,21 @@ class ClickTest : public FormFixture {
     }
     QString text(int box) const { return form->EditBox(box)->text(); }
 
+    // Where a written box shows its text from: the caret at the start and the first
+    // glyph inside the box, not scrolled out to the left. Empty when it is so.
+    QString shownFromItsStart(int box) const
+    {
+        TEdit* edit = form->EditBox(box);
+        edit->grab();  // lays the box out as it is painted
+        const QRect caret = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        const QRect inside = edit->contentsRect();
+        if (edit->cursorPosition() != 0 || caret.center().x() < inside.left() ||
+            caret.center().x() > inside.left() + 8)
+            return QStringLiteral("Edit%1 shows \"%2\" from x %3 with the caret at %4")
+                .arg(box).arg(edit->text()).arg(caret.center().x()).arg(edit->cursorPosition());
+        return QString();
+    }
+
 private slots:
     void init() { openForm(); }
     void cleanup() { closeForm(); }
@@ -113,6 +128,31 @@ private slots:
         // k / m above 1 matches no share band: the factor keeps its first 0.
         QCOMPARE(text(5), QStringLiteral("0,00"));
         QCOMPARE(text(11), QStringLiteral("0,00"));
+    }
+
+    void resultsWiderThanTheirBoxesShowTheirFirstDigits()
+    {
+        // 13025,38 gives 19 538,07 per row: wider than a Pp box, as is the sum.
+        typeInto(form->Edit31, QStringLiteral("3"));
+        for (int row = 1; row <= 3; ++row)
+            typeRow(row, "1", "1", "0", "1", "13025,38");
+        MessageBoxWatcher boxes;
+        QTest::mouseClick(form->Button1, Qt::LeftButton);
+        QCOMPARE(text(11), QStringLiteral("19\u00a0538,07"));
+        QCOMPARE(text(32), QStringLiteral("58\u00a0614,21"));
+        for (int box : {5, 11, 17, 32})
+            QCOMPARE(shownFromItsStart(box), QString());
+
+        // A second click with another count writes the boxes again: the sum now in
+        // the exponent form.
+        typeInto(form->Edit31, QStringLiteral("5"));
+        for (int row = 1; row <= 5; ++row)
+            typeRow(row, "1", "1", "0", "1", "13400000");
+        QTest::mouseClick(form->Button1, Qt::LeftButton);
+        QCOMPARE(text(29), QStringLiteral("20\u00a0100\u00a0000,00"));
+        QCOMPARE(text(32), QStringLiteral("1,005E08"));
+        for (int box : {5, 11, 17, 23, 29, 32})
+            QCOMPARE(shownFromItsStart(box), QString());
     }
 
     void keyboardOnlyUse()
