@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS  ?= $(shell nproc)
 
-.PHONY: deps configure build run test fuzz clean
+.PHONY: deps configure build program run test fuzz clean
 
 deps:
 	bash scripts/install-deps.sh
@@ -13,7 +13,11 @@ configure: deps
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+# Only what the program needs; the tests are built by `make test`.
+program: configure
+	cmake --build $(BUILD) -j $(JOBS) --target Varnomet
+
+run: program
 	$(BUILD)/app/Varnomet
 
 test: build
