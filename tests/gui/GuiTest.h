@@ -27,6 +27,7 @@ struct SeenBox {
     QString title;
     QString text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
+    Qt::TextFormat format = Qt::AutoText;  // how the text is displayed
     QStringList buttons;
     bool okIsDefault = false;
     bool modal = false;
@@ -63,6 +64,7 @@ private:
         s.title = box->windowTitle();
         s.text = box->text();
         s.icon = box->icon();
+        s.format = box->textFormat();
         for (QAbstractButton* b : box->buttons())
             s.buttons << b->text().remove(u'&');
         s.okIsDefault = box->defaultButton() == box->button(QMessageBox::Ok);

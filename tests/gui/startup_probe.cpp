@@ -1,6 +1,6 @@
 // The program's start-up sequence, run with a main form chosen by the first
 // argument, for test_startup to watch from outside:
-//   startup_probe normal|exception|other|handler [further arguments]
+//   startup_probe normal|exception|other|handler|message [further arguments]
 // Every message box is reported on standard output and closed; the main form, once
 // shown, is closed too. The exit code is the start-up sequence's result.
 #include <QMessageBox>
@@ -73,6 +73,16 @@ void watch()
                 });
                 return;
             }
+            if (scenario == "message" && !Form1->property("typed").isValid()) {
+                report(QStringLiteral("shown"));
+                Form1->setProperty("typed", true);
+                // A count of 0 in the count box: its message box, from the loop.
+                QTimer::singleShot(0, Form1, [] {
+                    Form1->Edit31->setText(QStringLiteral("0"));
+                    report(QStringLiteral("after message"));
+                });
+                return;
+            }
             report(QStringLiteral("shown"));
             Form1->close();
         }
@@ -92,7 +102,7 @@ int main(int, char* argv[])
                .arg(int(QGuiApplication::layoutDirection())));
     watch();
     int result;
-    if (scenario == "normal" || scenario == "handler") {
+    if (scenario == "normal" || scenario == "handler" || scenario == "message") {
         result = RunApplication(Form1);
     } else {
         TFailingForm* failing = reinterpret_cast<TFailingForm*>(1);

@@ -81,6 +81,19 @@ private slots:
             QStringLiteral("shown"),
             QStringLiteral("returned 0")}));
     }
+
+    void aMessageBoxBelongsToTheMainForm()
+    {
+        const Run run = runProbe({QStringLiteral("message")});
+        QCOMPARE(run.exitCode, 0);
+        // No icon (0), one button, owned by the main window.
+        QCOMPARE(run.lines.mid(1), QStringList({
+            QStringLiteral("shown"),
+            QStringLiteral("box|startup_probe|Nie może być 0.|0|1|forms=1|owner=main"),
+            QStringLiteral("after message"),
+            QStringLiteral("shown"),
+            QStringLiteral("returned 0")}));
+    }
 };
 
 QTEST_GUILESS_MAIN(StartupTest)

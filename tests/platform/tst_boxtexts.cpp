@@ -1,0 +1,93 @@
+// What the message and error boxes make of a text, and the application title that
+// captions them: functions of the class library that need no window.
+#include <QRegularExpression>
+#include <QtTest>
+
+#include "Application.h"
+#include "Classes.h"
+#include "Dialogs.h"
+
+class BoxTextsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void shownText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("visible");  // what the box shows, break hints removed
+        QTest::newRow("short stays") << "Nie może być 0." << "Nie może być 0.";
+        const QString longLine = QString(2000, u'a');
+        QTest::newRow("cut after the limit") << longLine << QString(600, u'a') + u'…';
+        QString manyLines;
+        for (int i = 1; i <= 30; ++i)
+            manyLines += QStringLiteral("%1\n").arg(i);
+        QStringList first;
+        for (int i = 1; i <= 15; ++i)
+            first << QString::number(i);
+        QTest::newRow("cut after fifteen lines") << manyLines << first.join(u'\n') + u'…';
+        // 599 letters and an emoji: the pair of halves at 599/600 stays whole.
+        const QString emoji = QString::fromUtf16(u"\U0001F600");
+        QTest::newRow("no half character") << QString(599, u'b') + emoji + QStringLiteral("cc")
+                                           << QString(599, u'b') + emoji + u'…';
+    }
+
+    void shownText()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, visible);
+        QString shown = ToQString(ShownText(ToUnicodeString(text)));
+        // No run of more than 40 characters without a break opportunity.
+        for (const QString& run : shown.split(QRegularExpression(QStringLiteral("[ \n\u200b]"))))
+            QVERIFY(run.size() <= 41);
+        QCOMPARE(shown.remove(u'\u200b'), visible);
+    }
+
+    void applicationTitle_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("plain") << "/usr/bin/Varnomet" << "Varnomet";
+        QTest::newRow("windows upper case") << "C:\\Program Files\\VARNOMET.EXE" << "Varnomet";
+        QTest::newRow("lower case stays") << "/opt/varnomet" << "varnomet";
+        QTest::newRow("first full stop on") << "/x/My.App.v2.exe" << "My";
+        QTest::newRow("folder with a dot") << "/home/a.b/ProGRAM" << "Program";
+        QTest::newRow("non-ASCII") << "/x/ŁÓDŹ.exe" << "Łódź";
+        QTest::newRow("one letter") << "/x/v" << "v";
+        QTest::newRow("two letters") << "C:\\AB.exe" << "Ab";
+        QTest::newRow("leading dot") << "/x/.hidden" << "";
+    }
+
+    void applicationTitle()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, title);
+        QCOMPARE(ToQString(ApplicationTitleFromPath(path)), title);
+    }
+
+    void errorBoxText_data()
+    {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("empty stays empty") << "" << "";
+        QTest::newRow("letter") << "abc" << "abc.";
+        QTest::newRow("quote") << "'x' is not a valid floating point value"
+                               << "'x' is not a valid floating point value.";
+        QTest::newRow("full stop kept") << "Koniec." << "Koniec.";
+        QTest::newRow("comma is below full stop") << "a," << "a,";
+        QTest::newRow("space") << "a " << "a ";
+        QTest::newRow("slash is above") << "a/" << "a/.";
+        QTest::newRow("digit") << "12" << "12.";
+        QTest::newRow("exclamation is below") << "Uwaga!" << "Uwaga!";
+        QTest::newRow("Polish letter") << "żółć" << "żółć.";
+    }
+
+    void errorBoxText()
+    {
+        QFETCH(QString, message);
+        QFETCH(QString, shown);
+        QCOMPARE(ToQString(ErrorBoxText(ToUnicodeString(message))), shown);
+    }
+};
+
+QTEST_APPLESS_MAIN(BoxTextsTest)
+#include "tst_boxtexts.moc"
