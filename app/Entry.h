@@ -13,14 +13,8 @@ int RunApplication(TMainForm*& mainForm)
         Application->MainFormOnTaskBar = true;
         Application->CreateForm(mainForm);
         Application->Run();
-    } catch (const Exception& E) {
-        Application->ShowException(E);
     } catch (...) {
-        try {
-            throw Exception(u"");
-        } catch (const Exception& E) {
-            Application->ShowException(E);
-        }
+        Application->ShowCurrentException();
     }
     return 0;
 }

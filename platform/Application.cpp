@@ -97,11 +97,11 @@ void TApplication::CallGuarded(const std::function<void()>& handler) noexcept
     try {
         handler();
     } catch (...) {
-        HandleException();
+        ShowCurrentException();
     }
 }
 
-void TApplication::HandleException() noexcept
+void TApplication::ShowCurrentException() noexcept
 {
     try {
         try {
@@ -109,10 +109,16 @@ void TApplication::HandleException() noexcept
         } catch (const Exception& E) {
             ShowException(E);
         } catch (...) {
-            ShowException(Exception(u""));
+            // The stand-in is thrown and caught like any Exception, so that a failure
+            // to build it is shown in its place.
+            try {
+                throw Exception(u"");
+            } catch (const Exception& E) {
+                ShowException(E);
+            }
         }
     } catch (...) {
         // The error box itself failed (out of memory): nothing more can be shown,
-        // and nothing may reach Qt's code; the loop goes on.
+        // and nothing may reach Qt's code.
     }
 }

@@ -47,13 +47,17 @@ public:
     // loop goes on. Nothing thrown ever reaches Qt's code.
     void CallGuarded(const std::function<void()>& handler) noexcept;
 
+    // Inside a catch: shows what is being handled in the error box, an Exception
+    // with its message, anything else as an Exception without text. Nothing
+    // escapes, not even a failure of the box itself.
+    void ShowCurrentException() noexcept;
+
     UnicodeString Title() const { return title_; }
     TForm* MainForm() const { return mainForm_; }
     QWidget* MainFormWidget() const;
 
 private:
     void AddForm(std::unique_ptr<TForm> form);
-    void HandleException() noexcept;
 
     int argc_ = 1;
     std::vector<char> programName_;

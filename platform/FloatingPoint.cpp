@@ -1,14 +1,10 @@
 #include "FloatingPoint.h"
 
-#if !defined(__x86_64__) && !defined(__i386__)
-#error "Varnomet computes on the x87 unit: build for x86 or x86-64"
-#endif
-
 namespace {
-constexpr std::uint16_t ProgramControlWord = 0x037F;    // all masked, 64-bit, nearest
-constexpr std::uint16_t TruncationControlWord = 0x0C7F; // all masked, toward zero
+constexpr std::uint16_t TruncationControlWord = 0x0C7F;  // all masked, toward zero
 
 void LoadControlWord(std::uint16_t cw) { asm volatile("fldcw %0" : : "m"(cw)); }
+void ClearExceptionFlags() { asm volatile("fnclex"); }
 }
 
 std::uint16_t CurrentControlWord()
@@ -27,19 +23,28 @@ std::uint16_t CurrentExceptionFlags()
 
 void InitFloatingPoint()
 {
-    asm volatile("fnclex");
+    ClearExceptionFlags();
     LoadControlWord(ProgramControlWord);
+}
+
+TControlWordScope::TControlWordScope(std::uint16_t controlWord) : kept_(CurrentControlWord())
+{
+    ClearExceptionFlags();
+    LoadControlWord(controlWord);
+}
+
+TControlWordScope::~TControlWordScope()
+{
+    ClearExceptionFlags();
+    LoadControlWord(kept_);
 }
 
 std::int32_t TruncToInt32(long double x)
 {
-    const std::uint16_t kept = CurrentControlWord();
-    LoadControlWord(TruncationControlWord);
+    // An out-of-range value sets the invalid-operation flag; the scope clears it so
+    // that no later instruction reports a fault that belongs to this store.
+    const TControlWordScope truncating(TruncationControlWord);
     std::int32_t result;
     asm volatile("fistpl %0" : "=m"(result) : "t"(x) : "st");
-    LoadControlWord(kept);
-    // An out-of-range value leaves the invalid-operation flag set; clear it so no
-    // later instruction reports a fault that belongs to this store.
-    asm volatile("fnclex");
     return result;
 }

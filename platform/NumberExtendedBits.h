@@ -4,8 +4,7 @@
 #include <cstdint>
 #include <cstring>
 
-static_assert(__LDBL_MANT_DIG__ == 64 && sizeof(long double) >= 10,
-              "long double must be the x87 80-bit extended format");
+#include "FloatingPoint.h"  // the check that long double is this format
 
 struct ExtendedBits {
     bool negative = false;

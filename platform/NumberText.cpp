@@ -1,5 +1,6 @@
 #include "NumberText.h"
 
+#include "FloatingPoint.h"
 #include "FormatSettings.h"
 #include "NumberBigInt.h"
 #include "NumberExtendedBits.h"
@@ -21,32 +22,6 @@ constexpr std::int64_t ExponentSaturation = 1'000'000'000'000'000;
 // below the other it is less than half the smallest denormal.
 constexpr std::int64_t MaxPointPosition = 4933;
 constexpr std::int64_t MinPointPosition = -4951;
-
-// The conversion runs under its own control word with every exception masked; on
-// the way out (also by exception) it clears the exception flags and reloads the
-// caller's control word. The flags are cleared on the way in as well, with the
-// non-waiting instructions only, so a flag left pending and unmasked by the
-// caller is dropped instead of trapping in the conversion.
-class ConversionControlWord {
-public:
-    ConversionControlWord()
-    {
-        asm volatile("fnstcw %0" : "=m"(kept_));
-        asm volatile("fnclex");
-        const std::uint16_t own = 0x037F;  // all masked, 64-bit significand, to nearest
-        asm volatile("fldcw %0" : : "m"(own));
-    }
-    ~ConversionControlWord()
-    {
-        asm volatile("fnclex");
-        asm volatile("fldcw %0" : : "m"(kept_));
-    }
-    ConversionControlWord(const ConversionControlWord&) = delete;
-    ConversionControlWord& operator=(const ConversionControlWord&) = delete;
-
-private:
-    std::uint16_t kept_ = 0;
-};
 
 bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
 
@@ -190,7 +165,9 @@ bool RoundToExtended(bool negative, const std::string& digits, std::int64_t expo
 
 long double StrToFloat(const UnicodeString& S)
 {
-    ConversionControlWord controlWord;
+    // Under the program's own control word, whatever the caller's; no flag set
+    // here reaches the caller.
+    const TControlWordScope controlWord(ProgramControlWord);
 
     NumberParts parts;
     if (!ScanNumber(S, FormatSettings.DecimalSeparator, parts))
