@@ -1,32 +1,29 @@
 #include "Scoring.h"
 
+#include "BoxNumbers.h"
 #include "NumberOutput.h"
 #include "NumberText.h"
 #include "PointsComputation.h"
 #include "ScoringConstants.h"
 #include "ScoringMessages.h"
 
+using namespace BoxNumbers;
+
 namespace {
 
-constexpr int MaxRows = 5;
-constexpr int SumBox = 32;
-
-// The five entries of a row in the order they are read, which is the order of the
-// box numbers (on screen Pc stands left of P). Row r's boxes are 6r-5 to 6r.
+// The five entries of a row in the order they are read, which is the order of
+// their box numbers.
 struct TEntry {
-    int boxOffset;  // box number minus 6(r-1)
+    TRowField box;
     double TRowState::*field;
 };
 constexpr TEntry Entries[] = {
-    {1, &TRowState::k},
-    {2, &TRowState::m},
-    {3, &TRowState::Koszt},
-    {4, &TRowState::P},
-    {6, &TRowState::Pc},
+    {TRowField::k, &TRowState::k},
+    {TRowField::m, &TRowState::m},
+    {TRowField::Koszt, &TRowState::Koszt},
+    {TRowField::P, &TRowState::P},
+    {TRowField::Pc, &TRowState::Pc},
 };
-constexpr int PpBoxOffset = 5;
-
-int RowBox(int r, int offset) { return 6 * (r - 1) + offset; }
 
 UnicodeString PointsText(long double value)
 {
@@ -38,7 +35,7 @@ UnicodeString PointsText(long double value)
 void TPublicationScoring::Calculate(TScoringWindow& window)
 {
     const std::int32_t n = publicationCount_;
-    if (n < 1 || n > MaxRows)
+    if (n < 1 || n > RowCount)
         return;
 
     try {
@@ -61,7 +58,7 @@ void TPublicationScoring::ReadRows(TScoringWindow& window, int n)
     for (int r = 1; r <= n; ++r) {
         TRowState& row = rows_[static_cast<std::size_t>(r - 1)];
         for (const TEntry& entry : Entries) {
-            const UnicodeString text = window.BoxText(RowBox(r, entry.boxOffset));
+            const UnicodeString text = window.BoxText(RowBox(r, entry.box));
             row.*entry.field = static_cast<double>(StrToFloat(text));
         }
     }
@@ -94,7 +91,7 @@ void TPublicationScoring::WriteResults(TScoringWindow& window, int n)
 {
     for (int r = 1; r <= n; ++r) {
         const long double pp = rows_[static_cast<std::size_t>(r - 1)].Pp;
-        window.SetBoxText(RowBox(r, PpBoxOffset), PointsText(pp));
+        window.SetBoxText(RowBox(r, TRowField::Pp), PointsText(pp));
     }
 
     // The sum stays in extended precision, row 1 first: rounding it to double

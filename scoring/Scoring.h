@@ -1,6 +1,7 @@
 #pragma once
 // The publication count, the five rows' state and the "OBLICZ" click, apart from
 // the window. Free of Qt.
+#include "BoxNumbers.h"
 #include "SysUtils.h"
 
 #include <array>
@@ -20,7 +21,7 @@ struct TRowState {
     double Pc = 0;
 };
 
-// What the click needs of the window. Boxes are numbered as on the form, 1 to 32.
+// What the click needs of the window. Boxes are numbered as on the form (BoxNumbers).
 // Each call may throw.
 class TScoringWindow {
 public:
@@ -52,5 +53,5 @@ private:
     void WriteResults(TScoringWindow& window, int n);
 
     std::int32_t publicationCount_ = 0;
-    std::array<TRowState, 5> rows_{};
+    std::array<TRowState, BoxNumbers::RowCount> rows_{};
 };

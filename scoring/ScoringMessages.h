@@ -1,8 +1,13 @@
 #pragma once
-// The texts of the click's message boxes.
+// The texts of the program's message boxes.
 #include "SysUtils.h"
 
 namespace ScoringMessages {
+
+// The count box holds a count of 6 or more.
+inline const UnicodeString TooManyPublications = u"Nie więcej niż 5.";
+// The count box holds a count of 0.
+inline const UnicodeString NoPublications = u"Nie może być 0.";
 
 // Every shown row has more institution authors than co-authors.
 inline const UnicodeString KWarning = u"Nieprawidłowa wartość k";

@@ -2,12 +2,10 @@
 #include "Dialogs.h"
 #include "FloatingPoint.h"
 #include "NumberText.h"
+#include "ScoringMessages.h"
 #include "Unit1.h"
 
-namespace {
-constexpr int BoxesPerRow = 6;
-constexpr int RowCount = 5;
-}
+using namespace BoxNumbers;
 
 void TForm1::Edit31Change(TObject*)
 {
@@ -20,16 +18,19 @@ void TForm1::Edit31Change(TObject*)
     const std::int32_t count = scoring_.PublicationCount();
 
     if (count >= 6)
-        ShowMessage(u"Nie więcej niż 5.");
+        ShowMessage(ScoringMessages::TooManyPublications);
     else if (count == 0)
-        ShowMessage(u"Nie może być 0.");
+        ShowMessage(ScoringMessages::NoPublications);
 
     if (count < 1 || count > RowCount)
         return;
-    for (int box = 1; box <= RowCount * BoxesPerRow; ++box) {
-        if (box <= count * BoxesPerRow)
-            EditBox(box)->Show();
-        else
-            EditBox(box)->Hide();
-    }
+    // Box by box in ascending number.
+    for (int r = 1; r <= RowCount; ++r)
+        for (int field = int(FirstRowField); field <= int(LastRowField); ++field) {
+            TEdit* box = EditBox(RowBox(r, TRowField(field)));
+            if (r <= count)
+                box->Show();
+            else
+                box->Hide();
+        }
 }

@@ -11,11 +11,11 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner)
     LoadDescription(static_cast<Ui::TForm1&>(*this));
 
     // The window opens with no publication row shown.
-    for (int number = 1; number <= RowEditCount; ++number)
+    for (int number = 1; number <= BoxNumbers::RowBoxCount; ++number)
         EditBox(number)->Hide();
 }
 
-std::array<TEdit*, 32> TForm1::editBoxes() const
+std::array<TEdit*, BoxNumbers::BoxCount> TForm1::editBoxes() const
 {
     return {Edit1,  Edit2,  Edit3,  Edit4,  Edit5,  Edit6,  Edit7,  Edit8,
             Edit9,  Edit10, Edit11, Edit12, Edit13, Edit14, Edit15, Edit16,
@@ -25,7 +25,7 @@ std::array<TEdit*, 32> TForm1::editBoxes() const
 
 TEdit* TForm1::EditBox(int number) const
 {
-    if (number < 1 || number > 32)
+    if (number < 1 || number > BoxNumbers::BoxCount)
         throw std::out_of_range("no such edit box");
     return editBoxes()[static_cast<std::size_t>(number - 1)];
 }

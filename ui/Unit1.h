@@ -14,15 +14,14 @@ public:
     void Button1Click(TObject* Sender);
     void Edit31Change(TObject* Sender);
 
-    // Edit1 to Edit32 by number.
+    // Edit1 to Edit32 by number (BoxNumbers).
     TEdit* EditBox(int number) const;
 
     // The publication count and the rows' scoring data.
     const TPublicationScoring& Scoring() const { return scoring_; }
 
 private:
-    static constexpr int RowEditCount = 30;
-    std::array<TEdit*, 32> editBoxes() const;
+    std::array<TEdit*, BoxNumbers::BoxCount> editBoxes() const;
 
     TPublicationScoring scoring_;
 };
