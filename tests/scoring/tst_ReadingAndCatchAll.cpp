@@ -1,7 +1,6 @@
 // The frame of the click, the reading order, the entry warnings and the catch-all
 // (decimal symbol '.').
 #include "FloatingPoint.h"
-#include "ScoringMessages.h"
 #include "ScoringTestSupport.h"
 
 #include <QtTest>
@@ -12,10 +11,6 @@
 using namespace ScoringTest;
 
 namespace {
-
-const QString KWarning = QString::fromStdU16String(ScoringMessages::KWarning);
-const QString PointsWarning = QString::fromStdU16String(ScoringMessages::PointsWarning);
-const QString CatchAll = QString::fromStdU16String(ScoringMessages::CatchAll);
 
 // Two sets of plausible entries (k < m, P below the limit, no zero divisor) that
 // differ in every field, so that the row state shows which click stored a field.
@@ -290,7 +285,7 @@ private slots:
         const TPublicationScoring earlier = scoring;
         FillNew(window);
         window.SetBox(9, "abc");  // row 2's Koszt
-        window.failingMessage = ScoringMessages::CatchAll;
+        window.failingMessage = CatchAll.toStdU16String();
 
         bool left = false;
         try {

@@ -1,7 +1,6 @@
 // The Pp boxes and the sum box, with a comma as decimal symbol and a no-break space
 // as grouping symbol.
 #include "FloatingPoint.h"
-#include "ScoringMessages.h"
 #include "ScoringTestSupport.h"
 
 #include <QtTest>
@@ -10,8 +9,6 @@ using namespace ScoringTest;
 
 namespace {
 
-const QString PointsWarning = QString::fromStdU16String(ScoringMessages::PointsWarning);
-const QString CatchAll = QString::fromStdU16String(ScoringMessages::CatchAll);
 constexpr char16_t Grouping = u'\u00A0';
 
 // Fills rows from "k m Koszt P Pc" strings (read order).
