@@ -213,6 +213,7 @@ private slots:
         row("k > m in every row", 3, {"1=5", "2=4", "7=5", "8=4", "13=5", "14=4"}, {KWarning}, 15);
         row("k > m in all but the last of five", 5,
             {"1=9", "2=1", "7=9", "8=1", "13=9", "14=1", "19=9", "20=1"}, {}, 25);
+        row("k > m in the last row only", 3, {"13=5", "14=4"}, {}, 15);
         row("P1 = 200", 1, {"4=200"}, {}, 5);
         row("P1 = 200.5", 1, {"4=200.5"}, {PointsWarning}, 5);
         row("P1 beyond a double", 1, {"4=1e400"}, {PointsWarning}, 5);
