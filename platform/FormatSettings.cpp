@@ -43,12 +43,20 @@ char16_t FirstLocaleCharacter(const char* text)
     return static_cast<char16_t>(bytes[0]);
 }
 
+TFormatSettings FormatSettingsFromLocaleFigures(const char* decimalPoint, const char* thousandsSep,
+                                                const char* grouping)
+{
+    TFormatSettings settings;
+    const char16_t decimalSymbol = FirstLocaleCharacter(decimalPoint);
+    settings.DecimalSeparator = decimalSymbol != 0 ? decimalSymbol : u'.';
+    // An empty grouping, or CHAR_MAX first, means the locale does not group digits.
+    const bool grouped = grouping != nullptr && grouping[0] != '\0' && grouping[0] != CHAR_MAX;
+    settings.ThousandSeparator = grouped ? FirstLocaleCharacter(thousandsSep) : 0;
+    return settings;
+}
+
 void LoadFormatSettingsFromLocale()
 {
     const std::lconv* conv = std::localeconv();
-    const char16_t decimalSymbol = FirstLocaleCharacter(conv->decimal_point);
-    FormatSettings.DecimalSeparator = decimalSymbol != 0 ? decimalSymbol : u'.';
-    const bool grouped = conv->grouping != nullptr && conv->grouping[0] != '\0'
-                         && conv->grouping[0] != CHAR_MAX;
-    FormatSettings.ThousandSeparator = grouped ? FirstLocaleCharacter(conv->thousands_sep) : 0;
+    FormatSettings = FormatSettingsFromLocaleFigures(conv->decimal_point, conv->thousands_sep, conv->grouping);
 }

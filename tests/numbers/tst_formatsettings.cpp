@@ -2,6 +2,7 @@
 #include "FormatSettings.h"
 #include "NumberTestSupport.h"
 
+#include <climits>
 #include <clocale>
 
 class FormatSettingsTest : public QObject {
@@ -16,6 +17,42 @@ private slots:
         LoadFormatSettingsFromLocale();
         QCOMPARE(int(FormatSettings.DecimalSeparator), int(u'.'));
         QCOMPARE(int(FormatSettings.ThousandSeparator), 0);
+    }
+
+    // The figures of locales that may not be installed here.
+    void symbolsFromLocaleFigures_data()
+    {
+        QTest::addColumn<QByteArray>("decimalPoint");
+        QTest::addColumn<QByteArray>("thousandsSep");
+        QTest::addColumn<QByteArray>("grouping");
+        QTest::addColumn<int>("decimal");
+        QTest::addColumn<int>("thousand");
+
+        auto row = [](const char* name, QByteArray decimalPoint, QByteArray thousandsSep, QByteArray grouping,
+                      int decimal, int thousand) {
+            QTest::newRow(name) << decimalPoint << thousandsSep << grouping << decimal << thousand;
+        };
+        row("groups of three", ",", ".", "\3\3", u',', u'.');
+        row("grouping empty", ",", ".", "", u',', 0);
+        row("grouping CHAR_MAX", ",", ".", QByteArray(1, CHAR_MAX), u',', 0);
+        row("no-break space", ",", "\xc2\xa0", "\3", u',', 0xA0);
+        row("narrow no-break space", ",", "\xe2\x80\xaf", "\3", u',', 0x202F);
+        row("thousands separator empty", ",", "", "\3", u',', 0);
+        row("Arabic separators", "\xd9\xab", "\xd9\xac", "\3", 0x066B, 0x066C);
+        row("decimal point empty", "", "", "", u'.', 0);
+    }
+    void symbolsFromLocaleFigures()
+    {
+        QFETCH(QByteArray, decimalPoint);
+        QFETCH(QByteArray, thousandsSep);
+        QFETCH(QByteArray, grouping);
+        QFETCH(int, decimal);
+        QFETCH(int, thousand);
+        QVERIFY(std::setlocale(LC_ALL, "C"));  // the decoding follows the current locale
+        const TFormatSettings settings =
+            FormatSettingsFromLocaleFigures(decimalPoint.constData(), thousandsSep.constData(), grouping.constData());
+        QCOMPARE(int(settings.DecimalSeparator), decimal);
+        QCOMPARE(int(settings.ThousandSeparator), thousand);
     }
 
     void firstCharacterOfLocaleString_data()

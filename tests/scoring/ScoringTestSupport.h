@@ -1,6 +1,6 @@
 #pragma once
-// Helpers shared by the scoring tests: exact comparison of doubles, the row fields
-// in read order, clicks, and a guard for the regional symbols.
+// Helpers shared by the scoring tests: the message texts, exact comparison of
+// doubles, the row fields in read order, clicks, and a guard for the regional symbols.
 #include "FakeScoringWindow.h"
 #include "FormatSettings.h"
 #include "Scoring.h"
@@ -13,6 +13,12 @@
 #include <cstdlib>
 
 namespace ScoringTest {
+
+// The message texts as the user reads them, written out so that a changed text in
+// the program fails the tests.
+inline const QString KWarning = QStringLiteral("Nieprawidłowa wartość k");
+inline const QString PointsWarning = QStringLiteral("Zbyt duża liczba punktów");
+inline const QString CatchAll = QStringLiteral("Podaj całkowitą wartość punktową publikacji.");
 
 // The double that a decimal text (C notation, "inf", "nan" allowed) names.
 inline double Decimal(const QString& text) { return std::strtod(text.toLatin1().constData(), nullptr); }

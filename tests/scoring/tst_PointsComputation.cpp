@@ -33,13 +33,25 @@ private slots:
     }
     void cleanupTestCase() { delete symbols_; }
 
-    void bands_data()
+    // Row 1's results after a click, some after an earlier click: a factor that no
+    // band gives this time is the one of the row's last match.
+    void bandsAndKeptFactors_data()
     {
+        QTest::addColumn<QStringList>("before");   // k, m, Koszt, Pc, P of an earlier click; empty: none
         QTest::addColumn<QStringList>("entries");  // k, m, Koszt, Pc, P
         QTest::addColumn<QStringList>("expected"); // t, A, u, B, Pp
 
+        const QStringList shareOf08 = {"2", "5", "1500", "140", "140"};  // A 1.25, B 0.8
+        const QStringList shareOf09 = {"3", "4", "1500", "100", "100"};  // A 1.25, B 0.9
+        const QStringList low = {"1", "1", "1500", "100", "100"};        // A 1.25, B 1
+        const QStringList middle = {"1", "1", "4000", "100", "100"};     // A 1, B 1
+        const QStringList free = {"1", "1", "0", "100", "100"};          // A 1.5, B 1
+
         auto row = [](const char* name, QStringList entries, QStringList expected) {
-            QTest::newRow(name) << entries << expected;
+            QTest::newRow(name) << QStringList{} << entries << expected;
+        };
+        auto after = [](const char* name, QStringList before, QStringList entries, QStringList expected) {
+            QTest::newRow(name) << before << entries << expected;
         };
         row("t 10.7, u 0.4", {"2", "5", "1500", "140", "140"},
             {"10.714285714285714", "1.25", "0.4", "0.8", "140"});
@@ -79,70 +91,35 @@ private slots:
         row("quotients rounded twice", {"1", "2731", "9", "3535", "100"},
             {"0.0025459688826025458", "1.25", "0.00036616623947272064", "0.6666666666666666",
              "83.33333333333333"});
-    }
 
-    void bands()
-    {
-        QFETCH(QStringList, entries);
-        QFETCH(QStringList, expected);
-
-        FakeScoringWindow window;
-        SetRow1(window, entries);
-        TPublicationScoring scoring;
-        Click(scoring, window, 1);
-
-        const TRowState& row = scoring.Row(1);
-        CHECK_DOUBLE(row.CostPerPoint, Decimal(expected[0]));
-        CHECK_DOUBLE(row.CostFactor, Decimal(expected[1]));
-        CHECK_DOUBLE(row.AuthorShare, Decimal(expected[2]));
-        CHECK_DOUBLE(row.ShareFactor, Decimal(expected[3]));
-        CHECK_DOUBLE(row.Pp, Decimal(expected[4]));
-    }
-
-    // A factor that no band gives this time is the one of the row's last match.
-    void keptFactorsAndZeroDivisors_data()
-    {
-        QTest::addColumn<QStringList>("before");   // k, m, Koszt, Pc, P of a first click; empty: none
-        QTest::addColumn<QStringList>("entries");  // k, m, Koszt, Pc, P
-        QTest::addColumn<QStringList>("expected"); // t, A, u, B, Pp
-
-        const QStringList none;
-        const QStringList shareOf08 = {"2", "5", "1500", "140", "140"};  // A 1.25, B 0.8
-        const QStringList shareOf09 = {"3", "4", "1500", "100", "100"};  // A 1.25, B 0.9
-        const QStringList low = {"1", "1", "1500", "100", "100"};        // A 1.25, B 1
-        const QStringList middle = {"1", "1", "4000", "100", "100"};     // A 1, B 1
-        const QStringList free = {"1", "1", "0", "100", "100"};          // A 1.5, B 1
-
-        auto row = [](const char* name, QStringList before, QStringList entries, QStringList expected) {
-            QTest::newRow(name) << before << entries << expected;
-        };
-        row("u 1.25, never matched", none, {"5", "4", "1500", "100", "100"},
+        // Factors kept from the earlier click, zero divisors, overflow.
+        row("u 1.25, never matched", {"5", "4", "1500", "100", "100"},
             {"15", "1.25", "1.25", "0", "0"});
-        row("u 1.25 keeps 0.8", shareOf08, {"5", "4", "1500", "100", "100"},
+        after("u 1.25 keeps 0.8", shareOf08, {"5", "4", "1500", "100", "100"},
             {"15", "1.25", "1.25", "0.8", "100"});
-        row("u 0 keeps 0.9", shareOf09, {"0", "4", "1500", "100", "100"},
+        after("u 0 keeps 0.9", shareOf09, {"0", "4", "1500", "100", "100"},
             {"15", "1.25", "0", "0.9", "112.5"});
-        row("u -0.25, never matched", none, {"-1", "4", "1500", "100", "100"},
+        row("u -0.25, never matched", {"-1", "4", "1500", "100", "100"},
             {"15", "1.25", "-0.25", "0", "0"});
-        row("t -10 keeps 1.25", low, {"1", "1", "-100", "10", "100"}, {"-10", "1.25", "1", "1", "125"});
-        row("Pc 0, Koszt > 0", free, {"1", "1", "1500", "0", "100"}, {"inf", "0.75", "1", "1", "75"});
-        row("Pc 0, Koszt < 0 keeps 1", middle, {"1", "1", "-1500", "0", "100"},
+        after("t -10 keeps 1.25", low, {"1", "1", "-100", "10", "100"}, {"-10", "1.25", "1", "1", "125"});
+        after("Pc 0, Koszt > 0", free, {"1", "1", "1500", "0", "100"}, {"inf", "0.75", "1", "1", "75"});
+        after("Pc 0, Koszt < 0 keeps 1", middle, {"1", "1", "-1500", "0", "100"},
             {"-inf", "1", "1", "1", "100"});
-        row("Pc -0, Koszt > 0 keeps 1.25", low, {"1", "1", "100", "-0", "100"},
+        after("Pc -0, Koszt > 0 keeps 1.25", low, {"1", "1", "100", "-0", "100"},
             {"-inf", "1.25", "1", "1", "125"});
-        row("0 / 0 keeps 1.25", low, {"1", "1", "0", "0", "100"}, {"nan", "1.25", "1", "1", "125"});
-        row("m 0, k > 0 keeps 1", low, {"2", "0", "1500", "100", "100"}, {"15", "1.25", "inf", "1", "125"});
-        row("m 0, k < 0 keeps 0.9", shareOf09, {"-2", "0", "1500", "100", "100"},
+        after("0 / 0 keeps 1.25", low, {"1", "1", "0", "0", "100"}, {"nan", "1.25", "1", "1", "125"});
+        after("m 0, k > 0 keeps 1", low, {"2", "0", "1500", "100", "100"}, {"15", "1.25", "inf", "1", "125"});
+        after("m 0, k < 0 keeps 0.9", shareOf09, {"-2", "0", "1500", "100", "100"},
             {"15", "1.25", "-inf", "0.9", "112.5"});
-        row("0 / 0 keeps 0.8", shareOf08, {"0", "0", "1500", "100", "100"},
+        after("0 / 0 keeps 0.8", shareOf08, {"0", "0", "1500", "100", "100"},
             {"15", "1.25", "nan", "0.8", "100"});
-        row("the form's first texts", none, {"1", "1", "0", "0", "0"}, {"nan", "0", "1", "1", "0"});
-        row("P beyond a double", none, {"1", "1", "1500", "100", "1e400"}, {"15", "1.25", "1", "1", "inf"});
-        row("P beyond a double, factor 0", none, {"1", "1", "0", "0", "1e400"},
+        row("the form's first texts", {"1", "1", "0", "0", "0"}, {"nan", "0", "1", "1", "0"});
+        row("P beyond a double", {"1", "1", "1500", "100", "1e400"}, {"15", "1.25", "1", "1", "inf"});
+        row("P beyond a double, factor 0", {"1", "1", "0", "0", "1e400"},
             {"nan", "0", "1", "1", "nan"});
     }
 
-    void keptFactorsAndZeroDivisors()
+    void bandsAndKeptFactors()
     {
         QFETCH(QStringList, before);
         QFETCH(QStringList, entries);

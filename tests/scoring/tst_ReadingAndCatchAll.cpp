@@ -1,7 +1,6 @@
 // The frame of the click, the reading order, the entry warnings and the catch-all
 // (decimal symbol '.').
 #include "FloatingPoint.h"
-#include "ScoringMessages.h"
 #include "ScoringTestSupport.h"
 
 #include <QtTest>
@@ -12,10 +11,6 @@
 using namespace ScoringTest;
 
 namespace {
-
-const QString KWarning = QString::fromStdU16String(ScoringMessages::KWarning);
-const QString PointsWarning = QString::fromStdU16String(ScoringMessages::PointsWarning);
-const QString CatchAll = QString::fromStdU16String(ScoringMessages::CatchAll);
 
 // Two sets of plausible entries (k < m, P below the limit, no zero divisor) that
 // differ in every field, so that the row state shows which click stored a field.
@@ -218,6 +213,7 @@ private slots:
         row("k > m in every row", 3, {"1=5", "2=4", "7=5", "8=4", "13=5", "14=4"}, {KWarning}, 15);
         row("k > m in all but the last of five", 5,
             {"1=9", "2=1", "7=9", "8=1", "13=9", "14=1", "19=9", "20=1"}, {}, 25);
+        row("k > m in the last row only", 3, {"13=5", "14=4"}, {}, 15);
         row("P1 = 200", 1, {"4=200"}, {}, 5);
         row("P1 = 200.5", 1, {"4=200.5"}, {PointsWarning}, 5);
         row("P1 beyond a double", 1, {"4=1e400"}, {PointsWarning}, 5);
@@ -290,7 +286,7 @@ private slots:
         const TPublicationScoring earlier = scoring;
         FillNew(window);
         window.SetBox(9, "abc");  // row 2's Koszt
-        window.failingMessage = ScoringMessages::CatchAll;
+        window.failingMessage = CatchAll.toStdU16String();
 
         bool left = false;
         try {

@@ -1,7 +1,6 @@
 // The Pp boxes and the sum box, with a comma as decimal symbol and a no-break space
 // as grouping symbol.
 #include "FloatingPoint.h"
-#include "ScoringMessages.h"
 #include "ScoringTestSupport.h"
 
 #include <QtTest>
@@ -10,8 +9,6 @@ using namespace ScoringTest;
 
 namespace {
 
-const QString PointsWarning = QString::fromStdU16String(ScoringMessages::PointsWarning);
-const QString CatchAll = QString::fromStdU16String(ScoringMessages::CatchAll);
 constexpr char16_t Grouping = u'\u00A0';
 
 // Fills rows from "k m Koszt P Pc" strings (read order).
@@ -66,6 +63,11 @@ private slots:
         // which a sum rounded to double would reach.
         QTest::newRow("extended sum") << QStringList{"1 1 400 20,49 10", "1 1 700 17,18 10"}
                                       << QStringList{"20,49", "12,88"} << "33,37" << QStringList{};
+        // Row 1 first: the two large Pp cancel before 1,5 is added. From the last row
+        // up, 1,5 is lost against -1,5E20 even in extended precision and the sum is 0.
+        QTest::newRow("sum from row 1 down")
+            << QStringList{"1 1 0 1e20 1", "1 1 0 -1e20 1", "1 1 0 1 1"} << QStringList{"1,5E20", "-1,5E20", "1,50"}
+            << "1,50" << QStringList{PointsWarning};
         QTest::newRow("negative Pp") << QStringList{row140, "1 1 0 -10 1"} << QStringList{"140,00", "-15,00"}
                                      << "125,00" << QStringList{};
         QTest::newRow("exponent form") << QStringList{"1 1 0 100000000 1"} << QStringList{"1,5E08"}
