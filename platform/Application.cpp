@@ -12,6 +12,7 @@
 #include "FloatingPoint.h"
 #include "FormatSettings.h"
 #include "Forms.h"
+#include "QtStart.h"
 
 TApplication* Application = nullptr;
 
@@ -47,7 +48,7 @@ TApplication::TApplication(const char* programName)
     const char* name = programName ? programName : "Varnomet";
     programName_.assign(name, name + std::strlen(name) + 1);
     argv_[0] = programName_.data();
-    qt_ = std::make_unique<QApplication>(argc_, argv_);
+    qt_ = StartQtOrExit(argc_, argv_);
     qt_->setQuitOnLastWindowClosed(false);
     Application = this;
 

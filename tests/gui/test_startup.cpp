@@ -1,10 +1,40 @@
 // The start-up sequence seen from outside: the exit code, the error box for a
-// failing start, the error box for a failing handler while the loop runs.
+// failing start, the error box for a failing handler while the loop runs, and the
+// one-line diagnostic of the real program when no display can be opened.
+#include <QFileInfo>
 #include <QProcess>
 #include <QtTest>
 
+#include <sys/resource.h>
+
 class StartupTest : public QObject {
     Q_OBJECT
+
+    struct Finished {
+        bool normalExit = false; // false too when it had to be killed
+        int exitCode = -1;
+        QByteArray out, err;
+    };
+
+    static Finished runProgram(const QString& program, const QStringList& arguments,
+                               const QProcessEnvironment& env)
+    {
+        QProcess process;
+        process.setProcessEnvironment(env);
+        // A crash should fail the test, not leave a core file behind.
+        process.setChildProcessModifier([] {
+            const rlimit noCore{0, 0};
+            setrlimit(RLIMIT_CORE, &noCore);
+        });
+        process.start(program, arguments);
+        if (!process.waitForFinished(30000)) {
+            process.kill();
+            process.waitForFinished();
+            return {};
+        }
+        return {process.exitStatus() == QProcess::NormalExit, process.exitCode(),
+                process.readAllStandardOutput(), process.readAllStandardError()};
+    }
 
     struct Run {
         int exitCode;
@@ -13,20 +43,36 @@ class StartupTest : public QObject {
 
     static Run runProbe(const QStringList& arguments)
     {
-        QProcess probe;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         env.remove(QStringLiteral("QT_QPA_PLATFORMTHEME"));
-        probe.setProcessEnvironment(env);
-        probe.start(QStringLiteral(STARTUP_PROBE), arguments);
-        if (!probe.waitForFinished(30000)) {
-            probe.kill();
-            return {-1, {}};
-        }
-        if (probe.exitStatus() != QProcess::NormalExit)
+        const Finished probe = runProgram(QStringLiteral(STARTUP_PROBE), arguments, env);
+        if (!probe.normalExit)
             return {-2, {}};
-        return {probe.exitCode(),
-                QString::fromUtf8(probe.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts)};
+        return {probe.exitCode, QString::fromUtf8(probe.out).split(u'\n', Qt::SkipEmptyParts)};
+    }
+
+    // This environment with no display of any kind and nothing that steers Qt's
+    // choice of platform or its messages; then the row's own "NAME=value" settings.
+    static QProcessEnvironment withoutDisplay(const QStringList& settings)
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "QT_QPA_PLATFORMTHEME",
+                                 "XDG_SESSION_TYPE", "QT_LOGGING_RULES", "QT_MESSAGE_PATTERN"})
+            env.remove(QString::fromLatin1(name));
+        for (const QString& setting : settings)
+            env.insert(setting.section(u'=', 0, 0), setting.section(u'=', 1));
+        return env;
+    }
+
+    // An X display number that no server on this machine holds.
+    static QString unusedDisplay()
+    {
+        int number = 90;
+        while (QFileInfo::exists(QStringLiteral("/tmp/.X%1-lock").arg(number))
+               || QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(number)))
+            ++number;
+        return QStringLiteral(":%1").arg(number);
     }
 
 private slots:
@@ -93,6 +139,59 @@ private slots:
             QStringLiteral("after message"),
             QStringLiteral("shown"),
             QStringLiteral("returned 0")}));
+    }
+
+    // Every row is a setup in which no window can open, so the program never shows one.
+    void withoutADisplayTheProgramSaysSoInOneLineAndExitsWithOne_data()
+    {
+        QTest::addColumn<QStringList>("settings");
+        QTest::addColumn<QString>("line");
+        const QString display = unusedDisplay();
+        const QString prefix = QStringLiteral("Varnomet: no display could be opened");
+        const QString notSet = prefix + QStringLiteral(" (neither DISPLAY nor WAYLAND_DISPLAY is set)");
+
+        QTest::newRow("no display, Qt's default platform") << QStringList() << notSet;
+        QTest::newRow("no display, xcb") << QStringList({QStringLiteral("QT_QPA_PLATFORM=xcb")}) << notSet;
+        QTest::newRow("a display that does not answer")
+            << QStringList({QStringLiteral("DISPLAY=") + display, QStringLiteral("QT_QPA_PLATFORM=xcb")})
+            << prefix + QStringLiteral(": could not connect to display ") + display;
+        // Qt's own account filtered out: the cause still names platform and display.
+        QTest::newRow("a display that does not answer, Qt silent")
+            << QStringList({QStringLiteral("DISPLAY=") + display, QStringLiteral("QT_QPA_PLATFORM=xcb"),
+                            QStringLiteral("QT_LOGGING_RULES=qt.qpa.*=false")})
+            << prefix + QStringLiteral(": Qt platform plugin \"xcb\" could not be started on display ") + display;
+        QTest::newRow("a platform that does not exist")
+            << QStringList({QStringLiteral("QT_QPA_PLATFORM=none")})
+            << prefix + QStringLiteral(": Qt platform plugin \"none\" is not installed");
+        QTest::newRow("every platform tried has its cause")
+            << QStringList({QStringLiteral("DISPLAY=") + display, QStringLiteral("QT_QPA_PLATFORM=none;xcb")})
+            << prefix + QStringLiteral(": Qt platform plugin \"none\" is not installed; could not connect to display ") + display;
+    }
+
+    void withoutADisplayTheProgramSaysSoInOneLineAndExitsWithOne()
+    {
+        QFETCH(QStringList, settings);
+        QFETCH(QString, line);
+        const Finished run = runProgram(QStringLiteral(VARNOMET_PROGRAM), {}, withoutDisplay(settings));
+        QVERIFY2(run.normalExit, "crashed or did not end");
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(run.out, QByteArray());
+        QCOMPARE(QString::fromLocal8Bit(run.err), line + u'\n');
+    }
+
+    // Qt's messages are held while it starts its platform: when it then succeeds
+    // (here on offscreen, after xcb failed) they appear as Qt wrote them.
+    void qtMessagesFromAStartThatSucceedsAreKept()
+    {
+        const QString display = unusedDisplay();
+        const Finished run = runProgram(
+            QStringLiteral(STARTUP_PROBE), {QStringLiteral("normal")},
+            withoutDisplay({QStringLiteral("DISPLAY=") + display, QStringLiteral("QT_QPA_PLATFORM=xcb;offscreen")}));
+        QVERIFY(run.normalExit);
+        QCOMPARE(run.exitCode, 0);
+        const QStringList lines = QString::fromLocal8Bit(run.err).split(u'\n', Qt::SkipEmptyParts);
+        QVERIFY2(lines.contains(QStringLiteral("qt.qpa.xcb: could not connect to display ") + display), run.err.constData());
+        QVERIFY(!run.err.contains("no display could be opened"));
     }
 };
 
