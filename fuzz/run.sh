@@ -10,17 +10,15 @@ out=build-fuzz
 seconds=${FUZZ_SECONDS:-40}
 mkdir -p "$out" fuzz/corpus-run
 
-clang++ -std=c++20 -O1 -g -Wall -Wextra -Werror \
-  -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all \
-  -Iplatform \
-  fuzz/fuzz_numbers.cpp \
-  platform/NumberText.cpp platform/NumberOutput.cpp platform/NumberDigits.cpp \
-  platform/NumberBigInt.cpp platform/FormatSettings.cpp platform/FloatingPoint.cpp \
-  -o "$out/fuzz_numbers"
+# A build folder of its own: clang, sanitizers on every target, no tests.
+cmake -S . -B "$out" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DVARNOMET_FUZZ=ON -DBUILD_TESTING=OFF >/dev/null
+cmake --build "$out" -j "$(nproc)" --target fuzz_numbers >/dev/null
+fuzzer=$out/fuzz/fuzz_numbers
 
 echo "fuzz: running fuzz_numbers for ${seconds}s"
 log="$out/fuzz_numbers.log"
-if "$out/fuzz_numbers" fuzz/corpus-run fuzz/seeds \
+if "$fuzzer" fuzz/corpus-run fuzz/seeds \
      -max_total_time="$seconds" -max_len=4096 -timeout=10 -rss_limit_mb=2048 \
      -artifact_prefix="$out/" -print_final_stats=1 >"$log" 2>&1; then
   tail -n 12 "$log"
