@@ -2,10 +2,13 @@
 
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QPainter>
 
+#include <cmath>
 #include <limits>
 
 #include "Application.h"
+#include "WindowsLine.h"
 
 TEdit::TEdit(QWidget* parent) : TControl<QLineEdit>(parent)
 {
@@ -46,6 +49,43 @@ TLabel::TLabel(QWidget* parent) : TControl<QLabel>(parent)
 {
     setFocusPolicy(Qt::NoFocus);
     setTextFormat(Qt::PlainText);
+}
+
+// The line is measured in device pixels, as the font is drawn there, and rounded
+// up to whole logical pixels so that no caption is clipped: with 1.5 device pixels
+// to a logical one, the 29-device-pixel line of a 16-pixel font takes 20 logical.
+QSize TLabel::WithWindowsLine(QSize size) const
+{
+    const qreal ratio = devicePixelRatioF();
+    if (const auto line = WindowsLineOf(font(), ratio))
+        size.setHeight(static_cast<int>(std::ceil(line->height / ratio)) +
+                       contentsMargins().top() + contentsMargins().bottom());
+    return size;
+}
+
+QSize TLabel::sizeHint() const
+{
+    return WithWindowsLine(QLabel::sizeHint());
+}
+
+QSize TLabel::minimumSizeHint() const
+{
+    return WithWindowsLine(QLabel::minimumSizeHint());
+}
+
+void TLabel::paintEvent(QPaintEvent* event)
+{
+    const qreal ratio = devicePixelRatioF();
+    const auto line = WindowsLineOf(font(), ratio);
+    if (!line) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    // The baseline lies the Windows ascent below the top, on a device pixel boundary.
+    QPainter painter(this);
+    painter.setPen(palette().color(foregroundRole()));
+    const QRect area = contentsRect();
+    painter.drawText(QPointF(area.left(), area.top() + line->ascent / ratio), text());
 }
 
 TPanel::TPanel(QWidget* parent) : TControl<QFrame>(parent)

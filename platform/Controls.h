@@ -35,10 +35,21 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
 };
 
+// A one-line caption. It is as high as a line of its font as the Windows platform
+// measures it, and its text sits on that line's baseline, where the form's layout
+// expects it; fonts without Windows figures keep Qt's line.
 class TLabel : public TControl<QLabel> {
 public:
     explicit TLabel(QWidget* parent = nullptr);
     UnicodeString Caption() const { return ToUnicodeString(text()); }
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QSize WithWindowsLine(QSize size) const;
 };
 
 // A raised one-pixel bevel around other controls; never takes the focus.

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <cmath>
 #include <memory>
 
 #include "Dialogs.h"
@@ -29,6 +30,52 @@ QString focusName()
     QWidget* focus = QApplication::focusWidget();
     return focus ? focus->objectName() : QStringLiteral("<none>");
 }
+
+// Device pixels per logical pixel, as the run sets them.
+qreal scaleFactor()
+{
+    return qEnvironmentVariableIsSet("QT_SCALE_FACTOR")
+               ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble()
+               : 1.0;
+}
+
+bool systemHasTahoma()
+{
+    return QFile::exists(QStringLiteral("/usr/share/wine/fonts/tahoma.ttf"));
+}
+
+// The lowest row of a picture with dark pixels in it; -1 for none.
+int lowestDarkRow(const QImage& picture)
+{
+    for (int y = picture.height() - 1; y >= 0; --y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (qGray(picture.pixel(x, y)) < 128)
+                return y;
+    return -1;
+}
+
+// Figures of Tahoma as Windows measures it, in device pixels, for a font size in
+// logical pixels, with 1 and with 1.5 device pixels to a logical one.
+struct TahomaFigure {
+    int fontPixels, atOne, atOneAndAHalf;
+};
+
+int tahomaFigure(const TahomaFigure (&figures)[3], int fontPixels)
+{
+    const qreal scale = scaleFactor();
+    if (scale != 1.0 && scale != 1.5)
+        qFatal("Tahoma's figures are known at scales 1 and 1.5 only, not %g", scale);
+    for (const TahomaFigure& f : figures)
+        if (f.fontPixels == fontPixels)
+            return scale == 1.0 ? f.atOne : f.atOneAndAHalf;
+    qFatal("no Tahoma figure for %d px", fontPixels);
+}
+
+// Ascent + descent of a line: 16 px scales 2049 + 423 units of 2048 to 16 + 3,
+// 24 px (16 at 1.5) to 24 + 5.
+const TahomaFigure tahomaLines[] = {{11, 13, 20}, {16, 19, 29}, {19, 23, 35}};
+// The ascent alone: the baseline's distance from the top of the line.
+const TahomaFigure tahomaBaselines[] = {{11, 11, 17}, {16, 16, 24}, {19, 19, 29}};
 }  // namespace
 
 class FormTest : public QObject {
@@ -123,7 +170,8 @@ private slots:
         QTest::newRow("Edit32") << "Edit32" << 362 << 384 << 65 << 27 << "" << 16;
         QTest::newRow("Button1") << "Button1" << 377 << 603 << 104 << 41 << "OBLICZ" << 16;
         QTest::newRow("Panel1") << "Panel1" << 8 << 428 << 473 << 169 << "" << 11;
-        // Labels size themselves to their captions: width and height are not checked.
+        // Labels size themselves to their captions: their widths are not checked, and
+        // their heights are a line of their font, rounded up to whole logical pixels.
         struct LabelRow {
             const char* name;
             int left, top, fontPixels;
@@ -146,9 +194,12 @@ private slots:
             {"Label11", 8, 128, 16, u"Pp - Liczba punktów za publikację dla Pracownika wg ZR 115/22"},
             {"Label15", 8, 631, 11, nullptr},
         };
-        for (const LabelRow& l : labels)
-            QTest::newRow(l.name) << QString::fromLatin1(l.name) << l.left << l.top << -1 << -1
+        for (const LabelRow& l : labels) {
+            const int line = tahomaFigure(tahomaLines, l.fontPixels);
+            const int height = static_cast<int>(std::ceil(line / scaleFactor()));
+            QTest::newRow(l.name) << QString::fromLatin1(l.name) << l.left << l.top << -1 << height
                                   << (l.caption ? QString::fromUtf16(l.caption) : QString()) << l.fontPixels;
+        }
     }
 
     void layout()
@@ -178,15 +229,56 @@ private slots:
             QCOMPARE(button->text(), text);
         QCOMPARE(w->font().pixelSize(), fontPixels);
         QCOMPARE(QFontInfo(w->font()).pixelSize(), fontPixels);
+        if (width < 0) {
+            if (!systemHasTahoma())
+                QSKIP("no Tahoma here: the label's line is another font's");
+            QCOMPARE(w->height(), height);
+        }
+    }
+
+    // A caption sits on the baseline of its font's line as Windows measures it: the
+    // lowest ink of letters without descenders is the row just above the baseline.
+    void captionsSitOnTheWindowsBaseline_data()
+    {
+        QTest::addColumn<QString>("name");  // a label of the form, or none for a label of its own
+        QTest::addColumn<int>("fontPixels");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("Label2") << "Label2" << 16 << "m";
+        QTest::newRow("Label14") << "Label14" << 16 << "Pc";
+        QTest::newRow("19 px") << "" << 19 << "m";
+        QTest::newRow("11 px") << "" << 11 << "m";
+    }
+
+    void captionsSitOnTheWindowsBaseline()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, fontPixels);
+        QFETCH(QString, caption);
+        if (!systemHasTahoma())
+            QSKIP("no Tahoma here: the baseline is another font's");
+        TLabel own;
+        QLabel* label = &own;
+        if (name.isEmpty()) {
+            QFont font = form->Label13->font();
+            font.setPixelSize(fontPixels);
+            own.setFont(font);
+            own.setText(caption);
+            own.adjustSize();
+        } else {
+            label = qobject_cast<QLabel*>(control(*form, qPrintable(name)));
+        }
+        QCOMPARE(label->text(), caption);
+        QCOMPARE(label->font().pixelSize(), fontPixels);
+        const QImage picture = label->grab().toImage();
+        QCOMPARE(picture.height(), qRound(label->height() * scaleFactor()));
+        QCOMPARE(lowestDarkRow(picture), tahomaFigure(tahomaBaselines, fontPixels) - 1);
     }
 
     // Run again with QT_SCALE_FACTOR=1.5: the window and everything in it, fonts
     // included, is drawn 1.5 times as large in device pixels.
     void scalesWithPixelDensity()
     {
-        const qreal scale = qEnvironmentVariableIsSet("QT_SCALE_FACTOR")
-                                ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble()
-                                : 1.0;
+        const qreal scale = scaleFactor();
         QCOMPARE(form->devicePixelRatioF(), scale);
         const QPixmap picture = form->grab();
         QCOMPARE(picture.width(), qRound(493 * scale));
@@ -198,7 +290,7 @@ private slots:
 
     void formTextsAreInTahomaWhenTheSystemHasIt()
     {
-        if (!QFile::exists(QStringLiteral("/usr/share/wine/fonts/tahoma.ttf")))
+        if (!systemHasTahoma())
             QSKIP("no Tahoma here: the default sans-serif font is used");
         for (const char* name : {"Label13", "Edit31", "Button1", "Label15", "Label7"})
             QCOMPARE(QFontInfo(control(*form, name)->font()).family(), QStringLiteral("Tahoma"));
