@@ -21,7 +21,15 @@ namespace {
 const char* const TahomaPaths[] = {
     "/usr/share/wine/fonts/tahoma.ttf",
 };
+
+// Adds Tahoma to the fonts the form can use, when the system has the file.
+void RegisterFormFonts()
+{
+    for (const char* path : TahomaPaths)
+        if (QFile::exists(QString::fromLocal8Bit(path)))
+            QFontDatabase::addApplicationFont(QString::fromLocal8Bit(path));
 }
+}  // namespace
 
 UnicodeString ApplicationTitleFromPath(const QString& programPath)
 {
@@ -34,13 +42,6 @@ UnicodeString ApplicationTitleFromPath(const QString& programPath)
     if (name.size() > 1)
         name = name.left(1) + name.mid(1).toLower();
     return ToUnicodeString(name);
-}
-
-void RegisterFormFonts()
-{
-    for (const char* path : TahomaPaths)
-        if (QFile::exists(QString::fromLocal8Bit(path)))
-            QFontDatabase::addApplicationFont(QString::fromLocal8Bit(path));
 }
 
 TApplication::TApplication(const char* programName)

@@ -53,7 +53,6 @@ public:
     void ShowCurrentException() noexcept;
 
     UnicodeString Title() const { return title_; }
-    TForm* MainForm() const { return mainForm_; }
     QWidget* MainFormWidget() const;
 
 private:
@@ -73,6 +72,3 @@ extern TApplication* Application;
 // The application title from the program file's path: no folder, nothing from the
 // first full stop on, every character after the first in lower case.
 UnicodeString ApplicationTitleFromPath(const QString& programPath);
-
-// Adds Tahoma to the fonts the form can use, when the system has the file.
-void RegisterFormFonts();

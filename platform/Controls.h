@@ -18,7 +18,6 @@ public:
     void Show() { this->setVisible(true); }
     void Hide() { this->setVisible(false); }
     bool Visible() const { return !this->isHidden(); }
-    bool Enabled() const { return this->isEnabled(); }
 };
 
 // A single-line edit box. OnChange fires after every change of its text.
@@ -41,7 +40,6 @@ protected:
 class TLabel : public TControl<QLabel> {
 public:
     explicit TLabel(QWidget* parent = nullptr);
-    UnicodeString Caption() const { return ToUnicodeString(text()); }
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
@@ -63,7 +61,6 @@ public:
 class TButton : public TControl<QPushButton> {
 public:
     explicit TButton(QWidget* parent = nullptr);
-    UnicodeString Caption() const { return ToUnicodeString(text()); }
     TNotifyEvent OnClick;
 
 protected:
