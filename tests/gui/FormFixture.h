@@ -1,6 +1,7 @@
 #pragma once
 // A fresh main form for each test, shown, with a comma as decimal symbol and a
-// no-break space as grouping symbol, as on a Polish desktop.
+// no-break space as grouping symbol, as on a Polish desktop; the regional symbols
+// are put back when the form closes.
 #include <memory>
 
 #include "FormatSettings.h"
@@ -13,6 +14,7 @@ protected:
 
     void openForm()
     {
+        keptSymbols_ = FormatSettings;
         FormatSettings.DecimalSeparator = u',';
         FormatSettings.ThousandSeparator = u'\u00a0';
         form = std::make_unique<TForm1>(Application);
@@ -23,5 +25,9 @@ protected:
     {
         form->close();
         form.reset();
+        FormatSettings = keptSymbols_;
     }
+
+private:
+    TFormatSettings keptSymbols_;
 };

@@ -4,9 +4,10 @@
 class ClickTest : public FormFixture {
     Q_OBJECT
 
-    // One row as typed, in the on-screen column order k, m, Koszt, Pc, P.
+    // One row as typed, column by column on screen (k, m, Koszt, Pc, P); the
+    // arguments come in read order, as in every test helper.
     void typeRow(int row, const QString& k, const QString& m, const QString& koszt,
-                 const QString& pc, const QString& p)
+                 const QString& p, const QString& pc)
     {
         const int first = 6 * row - 5;
         typeInto(form->EditBox(first), k);
@@ -52,8 +53,8 @@ private slots:
     void extendedSumAndGrouping()
     {
         typeInto(form->Edit31, QStringLiteral("2"));
-        typeRow(1, "1", "1", "400", "10", "20,49");
-        typeRow(2, "1", "1", "700", "10", "17,18");
+        typeRow(1, "1", "1", "400", "20,49", "10");
+        typeRow(2, "1", "1", "700", "17,18", "10");
         QTest::mouseClick(form->Button1, Qt::LeftButton);
         QCOMPARE(text(5), QStringLiteral("20,49"));
         QCOMPARE(text(11), QStringLiteral("12,88"));
@@ -61,7 +62,7 @@ private slots:
 
         typeInto(form->Edit31, QStringLiteral("5"));
         for (int row = 1; row <= 5; ++row)
-            typeRow(row, "1", "1", "0", "1", "200");
+            typeRow(row, "1", "1", "0", "200", "1");
         QTest::mouseClick(form->Button1, Qt::LeftButton);
         QCOMPARE(text(29), QStringLiteral("300,00"));
         QCOMPARE(text(32), QStringLiteral("1\u00a0500,00"));
@@ -71,7 +72,7 @@ private slots:
     {
         typeInto(form->Edit31, QStringLiteral("4"));
         for (int row = 1; row <= 4; ++row)
-            typeRow(row, "1", "1", "0", "100", QString::number(10 * row));
+            typeRow(row, "1", "1", "0", QString::number(10 * row), "100");
         QTest::mouseClick(form->Button1, Qt::LeftButton);
         QCOMPARE(text(17), QStringLiteral("45,00"));
         QCOMPARE(text(32), QStringLiteral("150,00"));
@@ -119,8 +120,8 @@ private slots:
     void bothWarningsInTheirOrder()
     {
         typeInto(form->Edit31, QStringLiteral("2"));
-        typeRow(1, "3", "2", "0", "100", "250");
-        typeRow(2, "2", "1", "0", "100", "10");
+        typeRow(1, "3", "2", "0", "250", "100");
+        typeRow(2, "2", "1", "0", "10", "100");
         MessageBoxWatcher boxes;
         QTest::mouseClick(form->Button1, Qt::LeftButton);
         QCOMPARE(boxes.texts(), QStringList({QStringLiteral("Nieprawidłowa wartość k"),
@@ -135,7 +136,7 @@ private slots:
         // 13025,38 gives 19 538,07 per row: wider than a Pp box, as is the sum.
         typeInto(form->Edit31, QStringLiteral("3"));
         for (int row = 1; row <= 3; ++row)
-            typeRow(row, "1", "1", "0", "1", "13025,38");
+            typeRow(row, "1", "1", "0", "13025,38", "1");
         MessageBoxWatcher boxes;
         QTest::mouseClick(form->Button1, Qt::LeftButton);
         QCOMPARE(text(11), QStringLiteral("19\u00a0538,07"));
@@ -147,7 +148,7 @@ private slots:
         // the exponent form.
         typeInto(form->Edit31, QStringLiteral("5"));
         for (int row = 1; row <= 5; ++row)
-            typeRow(row, "1", "1", "0", "1", "13400000");
+            typeRow(row, "1", "1", "0", "13400000", "1");
         QTest::mouseClick(form->Button1, Qt::LeftButton);
         QCOMPARE(text(29), QStringLiteral("20\u00a0100\u00a0000,00"));
         QCOMPARE(text(32), QStringLiteral("1,005E08"));

@@ -161,4 +161,4 @@ private slots:
 };
 
 QTEST_APPLESS_MAIN(WritingTest)
-#include "tst_Writing.moc"
+#include "tst_writing.moc"

@@ -341,4 +341,4 @@ private slots:
 };
 
 QTEST_APPLESS_MAIN(ReadingAndCatchAllTest)
-#include "tst_ReadingAndCatchAll.moc"
+#include "tst_reading.moc"

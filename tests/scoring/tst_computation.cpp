@@ -232,4 +232,4 @@ private slots:
 };
 
 QTEST_APPLESS_MAIN(PointsComputationTest)
-#include "tst_PointsComputation.moc"
+#include "tst_computation.moc"
