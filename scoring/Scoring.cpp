@@ -5,7 +5,7 @@
 #include "NumberText.h"
 #include "PointsComputation.h"
 #include "ScoringConstants.h"
-#include "ScoringMessages.h"
+#include "Messages.h"
 
 using namespace BoxNumbers;
 
@@ -44,7 +44,7 @@ void TPublicationScoring::Calculate(TScoringWindow& window)
     } catch (...) {
         // Whatever failed, the user gets this one message and the results of what
         // the rows now hold. A failure of the message itself leaves the click.
-        window.ShowMessage(ScoringMessages::CatchAll);
+        window.ShowMessage(Messages::CatchAll);
     }
 
     ComputeRows(n);
@@ -74,11 +74,11 @@ void TPublicationScoring::ShowEntryWarnings(TScoringWindow& window, int n)
         everyKAboveM = static_cast<long double>(row.k) > static_cast<long double>(row.m);
     }
     if (everyKAboveM)
-        window.ShowMessage(ScoringMessages::KWarning);
+        window.ShowMessage(Messages::KWarning);
 
     // Only row 1's points are checked.
     if (static_cast<long double>(rows_[0].P) > static_cast<long double>(ScoringConstants::PointsLimit))
-        window.ShowMessage(ScoringMessages::PointsWarning);
+        window.ShowMessage(Messages::PointsWarning);
 }
 
 void TPublicationScoring::ComputeRows(int n)

@@ -2,7 +2,7 @@
 #include "Dialogs.h"
 #include "FloatingPoint.h"
 #include "NumberText.h"
-#include "ScoringMessages.h"
+#include "Messages.h"
 #include "Unit1.h"
 
 using namespace BoxNumbers;
@@ -18,9 +18,9 @@ void TForm1::Edit31Change(TObject*)
     const std::int32_t count = scoring_.PublicationCount();
 
     if (count >= 6)
-        ShowMessage(ScoringMessages::TooManyPublications);
+        ShowMessage(Messages::TooManyPublications);
     else if (count == 0)
-        ShowMessage(ScoringMessages::NoPublications);
+        ShowMessage(Messages::NoPublications);
 
     if (count < 1 || count > RowCount)
         return;

@@ -2,7 +2,7 @@
 // The texts of the program's message boxes.
 #include "SysUtils.h"
 
-namespace ScoringMessages {
+namespace Messages {
 
 // The count box holds a count of 6 or more.
 inline const UnicodeString TooManyPublications = u"Nie więcej niż 5.";
@@ -16,4 +16,4 @@ inline const UnicodeString PointsWarning = u"Zbyt duża liczba punktów";
 // Some entry could not be read; the results are still computed.
 inline const UnicodeString CatchAll = u"Podaj całkowitą wartość punktową publikacji.";
 
-}  // namespace ScoringMessages
+}  // namespace Messages
