@@ -1,5 +1,7 @@
 #include "NumberBigInt.h"
 
+namespace NumberInternals {
+
 NumberBigInt::NumberBigInt(std::uint64_t value)
 {
     while (value != 0) {
@@ -132,3 +134,5 @@ SmallQuotient DivideWithSmallQuotient(NumberBigInt& numerator, const NumberBigIn
     result.remainderVersusHalf = twice.Compare(divisor);
     return result;
 }
+
+}  // namespace NumberInternals

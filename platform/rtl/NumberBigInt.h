@@ -6,6 +6,9 @@
 #include <cstdint>
 #include <vector>
 
+// The number conversions' own parts, not for the program's other code.
+namespace NumberInternals {
+
 class NumberBigInt {
 public:
     NumberBigInt() = default;
@@ -41,3 +44,5 @@ struct SmallQuotient {
 // The numerator is consumed.
 SmallQuotient DivideWithSmallQuotient(NumberBigInt& numerator, const NumberBigInt& divisor,
                                       int quotientBits);
+
+}  // namespace NumberInternals

@@ -3,6 +3,8 @@
 #include "NumberBigInt.h"
 #include "NumberExtendedBits.h"
 
+namespace NumberInternals {
+
 namespace {
 
 constexpr std::uint64_t Pow10_17 = 100'000'000'000'000'000ull;
@@ -77,3 +79,5 @@ DecimalDigits18 RoundTo18Digits(long double value)
         return result;
     }
 }
+
+}  // namespace NumberInternals

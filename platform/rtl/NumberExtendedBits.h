@@ -6,6 +6,9 @@
 
 #include "FloatingPoint.h"  // the check that long double is this format
 
+// The number conversions' own parts, not for the program's other code.
+namespace NumberInternals {
+
 struct ExtendedBits {
     bool negative = false;
     std::uint16_t biasedExponent = 0;  // 15 bits; 0 for zero and denormals, 0x7FFF for INF/NAN
@@ -41,3 +44,5 @@ inline long double ComposeExtended(const ExtendedBits& bits)
     std::memcpy(&value, bytes, sizeof value);
     return value;
 }
+
+}  // namespace NumberInternals

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+using namespace NumberInternals;
+
 namespace {
 
 constexpr int MaxSignificant = 8;

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <string>
 
+using namespace NumberInternals;
+
 namespace {
 
 // Halfway points between neighbouring extended values have fewer than 12000

@@ -13,6 +13,8 @@
 #include <locale.h>
 #include <random>
 
+using namespace NumberInternals;
+
 namespace {
 
 std::uint64_t Seed()
