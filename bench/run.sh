@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Start-up cost: our start-up path up to the first shown main form against a bare
-# Qt window of the same size. Each program quits as soon as its window is shown.
+# Start-up cost: our start-up path up to the first shown main form against two
+# yardsticks, a bare Qt window of the same size and the same form written in plain
+# Qt (what our layer and our form description cost over Qt itself). Each program
+# quits as soon as its window is shown.
 #
 #   bench/run.sh [runs]          runs per program, default 20 (or $N)
 #   bench/run.sh --xvfb [runs]   the same on an X server of its own (xvfb-run -a, xcb)
@@ -8,8 +10,8 @@
 # Environment: BUILD (build folder, default build; configured when it is not yet),
 # QT_QPA_PLATFORM (default offscreen). Wall time is taken around each run with a
 # microsecond clock (/usr/bin/time's %e has only centiseconds); peak resident
-# memory is /usr/bin/time's %M. The runs alternate between the two programs, after
-# one warm-up run of each.
+# memory is /usr/bin/time's %M. The runs alternate between the three programs,
+# after one warm-up run of each.
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -30,10 +32,13 @@ export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 if [ ! -f "$build/CMakeCache.txt" ]; then
   cmake -S "$root" -B "$build" >/dev/null
 fi
-cmake --build "$build" -j8 --target bench_varnomet_startup bench_bare_window >/dev/null
+# The programs, ours first (the others are its yardsticks): short name, build
+# target, name in the table.
+names=(ours bare plain)
+declare -A target=([ours]=bench_varnomet_startup [bare]=bench_bare_window [plain]=bench_plain_form)
+declare -A title=([ours]="Varnomet start-up" [bare]="bare Qt window" [plain]="plain Qt form")
+cmake --build "$build" -j8 --target "${target[@]}" >/dev/null
 
-ours=$build/bench/bench_varnomet_startup
-bare=$build/bench/bench_bare_window
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 # Qt warns on every run without one.
@@ -56,11 +61,13 @@ measure() {
     awk '{ printf "%.6f %d\n", $2 - $1, $3 }' >>"$work/$name"
 }
 
-measure "$ours" warmup
-measure "$bare" warmup
+for name in "${names[@]}"; do
+  measure "$build/bench/${target[$name]}" warmup
+done
 for ((i = 0; i < runs; i++)); do
-  measure "$ours" ours
-  measure "$bare" bare
+  for name in "${names[@]}"; do
+    measure "$build/bench/${target[$name]}" "$name"
+  done
 done
 
 # median, min, max of a column
@@ -71,21 +78,27 @@ stats() {
       print m, v[1], v[NR] }'
 }
 
-read -r ours_t ours_tmin ours_tmax < <(stats ours 1)
-read -r bare_t bare_tmin bare_tmax < <(stats bare 1)
-read -r ours_m _ _ < <(stats ours 2)
-read -r bare_m _ _ < <(stats bare 2)
+# One line per program: title, median, min and max wall, median peak RSS.
+for name in "${names[@]}"; do
+  read -r t tmin tmax < <(stats "$name" 1)
+  read -r m _ _ < <(stats "$name" 2)
+  printf '%s\t%s\t%s\t%s\t%s\n' "${title[$name]}" "$t" "$tmin" "$tmax" "$m"
+done >"$work/summary"
 
-awk -v runs="$runs" -v platform="$QT_QPA_PLATFORM" \
-    -v ot="$ours_t" -v otmin="$ours_tmin" -v otmax="$ours_tmax" -v om="$ours_m" \
-    -v bt="$bare_t" -v btmin="$bare_tmin" -v btmax="$bare_tmax" -v bm="$bare_m" '
-BEGIN {
+awk -F'\t' -v runs="$runs" -v platform="$QT_QPA_PLATFORM" '
+{ title[NR] = $1; t[NR] = $2; tmin[NR] = $3; tmax[NR] = $4; m[NR] = $5 }
+END {
   printf "Start-up to the first shown window, %d runs each, QT_QPA_PLATFORM=%s\n\n", runs, platform
   printf "%-22s %12s %22s %16s\n", "", "median wall", "min .. max wall", "median peak RSS"
-  printf "%-22s %9.1f ms %9.1f .. %6.1f ms %12.1f MiB\n", "Varnomet start-up", ot * 1000, otmin * 1000, otmax * 1000, om / 1024
-  printf "%-22s %9.1f ms %9.1f .. %6.1f ms %12.1f MiB\n", "bare Qt window", bt * 1000, btmin * 1000, btmax * 1000, bm / 1024
-  ratio = ot / bt
-  diff = (om - bm) / 1024
-  printf "\ntime ratio   %.3f x  (target <= 1.30 x)  %s\n", ratio, ratio <= 1.3 ? "met" : "MISSED"
-  printf "memory diff  %+.1f MiB (target <= 10 MiB)   %s\n", diff, diff <= 10 ? "met" : "MISSED"
-}'
+  for (i = 1; i <= NR; i++)
+    printf "%-22s %9.1f ms %9.1f .. %6.1f ms %12.1f MiB\n", title[i], t[i] * 1000, tmin[i] * 1000, tmax[i] * 1000, m[i] / 1024
+  # Ours (the first line) against each yardstick.
+  for (i = 2; i <= NR; i++) {
+    ratio = t[1] / t[i]
+    diff = (m[1] - m[i]) / 1024
+    printf "\nagainst the %s:\n", title[i]
+    printf "  time ratio     %.3f x  (target <= 1.30 x)  %s\n", ratio, ratio <= 1.3 ? "met" : "MISSED"
+    printf "  memory ratio   %.3f x\n", m[1] / m[i]
+    printf "  memory diff  %+.1f MiB (target <= 10 MiB)   %s\n", diff, diff <= 10 ? "met" : "MISSED"
+  }
+}' "$work/summary"
