@@ -7,5 +7,6 @@ static_assert(sizeof(long double) >= 10 && __LDBL_MANT_DIG__ == 64,
               "(64-bit significand): build with g++ or clang for x86-64");
 
 // Returns the number that S spells, correctly rounded to the extended format.
-// Raises EConvertError("'S' is not a valid floating point value") for any other text.
+// Raises EConvertError("'S' is not a valid floating point value") for any other text,
+// with Quoted on S within the message.
 long double StrToFloat(const UnicodeString& S);
