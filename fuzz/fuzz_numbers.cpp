@@ -115,6 +115,8 @@ void CheckText(const std::u16string& text)
         accepted = false;
         if (e.Message != u"'" + text + u"' is not a valid floating point value")
             Fail("message");
+        if (!e.Quoted || e.Quoted->Start != 1 || e.Message.compare(1, e.Quoted->Length, text) != 0)
+            Fail("quoted text not where the message quotes it");
     }
     if (CurrentControlWord() != cw)
         Fail("control word changed");

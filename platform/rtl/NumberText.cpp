@@ -29,7 +29,7 @@ bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
 
 [[noreturn]] void Reject(const UnicodeString& S)
 {
-    throw EConvertError(u"'" + S + u"' is not a valid floating point value");
+    throw EConvertError(u"'" + S + u"' is not a valid floating point value", TextRun{1, S.size()});
 }
 
 // Where the parts of an accepted text lie.

@@ -3,5 +3,6 @@
 #include "SysUtils.h"
 
 // Returns the number that S spells, correctly rounded to the extended format.
-// Raises EConvertError("'S' is not a valid floating point value") for any other text.
+// Raises EConvertError("'S' is not a valid floating point value") for any other text,
+// with Quoted on S within the message.
 long double StrToFloat(const UnicodeString& S);

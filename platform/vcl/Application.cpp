@@ -91,7 +91,7 @@ void TApplication::Run()
 
 void TApplication::ShowException(const Exception& E)
 {
-    ShowErrorBox(E.Message);
+    ShowErrorBox(E.Message, E.Quoted);
 }
 
 void TApplication::CallGuarded(const std::function<void()>& handler) noexcept

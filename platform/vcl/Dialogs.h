@@ -10,13 +10,19 @@ void ShowMessage(const UnicodeString& Msg);
 // in an error) that the box would outgrow the screen. Then it is cut after
 // MaxShownCharacters characters or MaxShownLines lines and ended with "…"; long runs
 // without spaces get invisible break opportunities so that the box can wrap them.
+// The Quoted part (a text the user gave) is shown as typed, but isolated paragraph
+// by paragraph: a first-strong isolate mark before it, a pop-directional isolate
+// after it, and one more of each for every isolate mark of its own left unmatched;
+// so whatever direction marks or right-to-left letters it holds, the words around it
+// keep their order, also when the cut falls inside it.
 inline constexpr std::size_t MaxShownCharacters = 600;
 inline constexpr int MaxShownLines = 15;
-UnicodeString ShownText(const UnicodeString& text);
+UnicodeString ShownText(const UnicodeString& text, std::optional<TextRun> Quoted = std::nullopt);
 
 // The error box's text: a full stop is appended when the last character's code is
 // above that of "."; an empty message stays empty.
 UnicodeString ErrorBoxText(const UnicodeString& Message);
 
-// The critical icon, one OK button, the application title as caption.
-void ShowErrorBox(const UnicodeString& Message);
+// The critical icon, one OK button, the application title as caption; Quoted as
+// in ShownText.
+void ShowErrorBox(const UnicodeString& Message, std::optional<TextRun> Quoted = std::nullopt);

@@ -3,9 +3,12 @@
 // watcher that reads and closes every message box the code under test opens.
 #include <QApplication>
 #include <QClipboard>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTimer>
 #include <QtTest>
 
@@ -34,7 +37,23 @@ struct SeenBox {
     QWidget* parent = nullptr;
     QSize size;
     bool fitsScreen = false;
+    // How the box is laid out: its direction, its text label's, that of each
+    // paragraph the label lays out, and where the label and the OK button stand.
+    Qt::LayoutDirection direction = Qt::LayoutDirectionAuto;
+    Qt::LayoutDirection labelDirection = Qt::LayoutDirectionAuto;
+    QList<Qt::LayoutDirection> paragraphDirections;
+    QRect labelGeometry;
+    QRect okGeometry;
+    // Where the label, as it has just painted itself, shows the cursor position before
+    // each character of text (and after the last): x, and the top of its line.
+    QList<QPointF> places;
 };
+
+// Whether a reader of left-to-right lines meets place a before place b.
+inline bool readBefore(QPointF a, QPointF b)
+{
+    return a.y() < b.y() || (a.y() == b.y() && a.x() < b.x());
+}
 
 // Closes each message box as soon as it is shown, after noting what it showed.
 // Assert on `seen` after the action that opened the boxes has returned.
@@ -73,11 +92,39 @@ private:
         s.size = box->frameGeometry().size();
         s.fitsScreen = box->screen()->availableGeometry().size().expandedTo(s.size) ==
                        box->screen()->availableGeometry().size();
+        s.direction = box->layoutDirection();
+        if (QAbstractButton* ok = box->button(QMessageBox::Ok))
+            s.okGeometry = ok->geometry();
+        if (auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
+            readLabel(*label, s);
         seen << s;
         if (QAbstractButton* ok = box->button(QMessageBox::Ok))
             ok->click();
         else
             box->reject();
+    }
+    // The label lays its text out in a text document of its own (it is selectable);
+    // its layout, right after painting, is what the user sees.
+    static void readLabel(QLabel& label, SeenBox& s)
+    {
+        s.labelDirection = label.layoutDirection();
+        s.labelGeometry = label.geometry();
+        label.grab();
+        QTextDocument* document = label.findChild<QTextDocument*>();
+        if (!document || document->characterCount() != s.text.size() + 1)
+            return;
+        for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
+            s.paragraphDirections << block.layout()->textOption().textDirection();
+        for (int i = 0; i <= s.text.size(); ++i) {
+            const QTextBlock block = document->findBlock(i);
+            const QTextLayout* layout = block.layout();
+            const QTextLine line = layout->lineForTextPosition(i - block.position());
+            if (!line.isValid()) {
+                s.places.clear();
+                return;
+            }
+            s.places << QPointF(line.cursorToX(i - block.position()), layout->position().y() + line.y());
+        }
     }
     QTimer timer_;
 };

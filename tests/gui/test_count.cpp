@@ -6,6 +6,15 @@ namespace {
 const QString TooMany = QStringLiteral("Nie więcej niż 5.");
 const QString Zero = QStringLiteral("Nie może być 0.");
 constexpr int Lowest = -2147483647 - 1;
+const QChar Isolate(0x2068);     // first strong isolate
+const QChar IsolateEnd(0x2069);  // pop directional isolate
+
+// The error box for a text that is no number, the text as the box shows it.
+QString notANumber(const QString& shown)
+{
+    return QStringLiteral("'%1' is not a valid floating point value.").arg(shown);
+}
+QString isolated(const QString& typed) { return Isolate + typed + IsolateEnd; }
 }
 
 class CountTest : public FormFixture {
@@ -70,9 +79,9 @@ private slots:
         QTest::newRow("1e10") << "1e10" << Lowest << QStringList() << unchanged;
         QTest::newRow("-1e10") << "-1e10" << Lowest << QStringList() << unchanged;
         const auto error = [](const char* text) {
-            return QStringList{QStringLiteral("'%1' is not a valid floating point value.").arg(QString::fromUtf8(text))};
+            return QStringList{notANumber(isolated(QString::fromUtf8(text)))};
         };
-        QTest::newRow("empty") << "" << 3 << error("") << unchanged;
+        QTest::newRow("empty") << "" << 3 << QStringList{notANumber("")} << unchanged;
         QTest::newRow("lone minus") << "-" << 3 << error("-") << unchanged;
         QTest::newRow("letters") << "abc" << 3 << error("abc") << unchanged;
         QTest::newRow("point, not comma") << "2.5" << 3 << error("2.5") << unchanged;
@@ -96,6 +105,68 @@ private slots:
         QCOMPARE(count(), expectedCount);
         QCOMPARE(shownRows(), rows);
         QCOMPARE(form->Edit31->text(), text);
+    }
+
+    // Direction marks and right-to-left letters in the typed text stay inside it:
+    // the box shows the text as typed, isolated (with an isolate mark more for each
+    // unmatched one of its own, and line by line), laid out left to right, and the
+    // program's words read in order after it.
+    void aTypedTextCannotReorderTheErrorBox_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        const auto row = [](const char* name, const QString& typed, const QString& shown) {
+            QTest::newRow(name) << typed << shown;
+        };
+        const QString rlo = QString::fromUtf16(u"\u202e"), rli = QString::fromUtf16(u"\u2067");
+        const QString abc = QStringLiteral("abc");
+        row("override without its end", rlo + abc, isolated(rlo + abc));
+        row("isolate without its end", rli + abc, Isolate + rli + abc + IsolateEnd + IsolateEnd);
+        row("isolate end without its start", IsolateEnd + rlo + abc,
+            Isolate + isolated(IsolateEnd + rlo + abc));
+        const QString hebrew = QString::fromUtf16(u"\u05e9\u05dc\u05d5\u05dd 12");
+        row("Hebrew first", hebrew, isolated(hebrew));
+        const QString arabic = QString::fromUtf16(u"\u0645\u0631\u062d\u0628\u0627 abc");
+        row("Arabic first", arabic, isolated(arabic));
+        const QString lone = QString(QChar(0xD800)) + abc;
+        row("lone surrogate", lone, isolated(lone));
+        const QString nul = QString(QChar(0)) + abc;
+        row("NUL", nul, isolated(nul));
+        // A new line ends every isolate: each line is isolated on its own.
+        row("override after a line break", QStringLiteral("x\n") + rlo + abc,
+            isolated("x") + u'\n' + isolated(rlo + abc));
+    }
+
+    void aTypedTextCannotReorderTheErrorBox()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        MessageBoxWatcher boxes;
+        pasteInto(form->Edit31, typed);
+        QCOMPARE(form->Edit31->text(), typed);
+        QCOMPARE(boxes.seen.size(), 1);
+        const SeenBox& box = boxes.seen[0];
+        QCOMPARE(box.text, notANumber(shown));
+        QCOMPARE(box.direction, Qt::LeftToRight);
+        QCOMPARE(box.labelDirection, Qt::LeftToRight);
+        QVERIFY(!box.paragraphDirections.isEmpty());
+        for (Qt::LayoutDirection direction : box.paragraphDirections)
+            QCOMPARE(direction, Qt::LeftToRight);
+
+        QCOMPARE(box.places.size(), box.text.size() + 1);
+        // The typed text stands between the quotes...
+        const qsizetype closingQuote = 1 + shown.size();
+        for (qsizetype i = 1; i <= closingQuote; ++i)
+            QVERIFY2(readBefore(box.places[0], box.places[i]) && !readBefore(box.places[closingQuote], box.places[i]),
+                     qPrintable(QString::number(i)));
+        // ...and the program's words follow it, in their order.
+        qsizetype previous = closingQuote;
+        for (const char* word : {"is", "not", "a", "valid", "floating", "point", "value", "."}) {
+            const qsizetype at = box.text.indexOf(QLatin1String(word), previous + 1);
+            QVERIFY(at > previous);
+            QVERIFY2(readBefore(box.places[previous], box.places[at]), word);
+            previous = at;
+        }
     }
 
     void typingTenKeyByKey()
@@ -122,7 +193,7 @@ private slots:
         pasteInto(form->Edit31, QStringLiteral("3"));
         MessageBoxWatcher boxes;
         pasteInto(form->Edit31, QString());
-        QCOMPARE(boxes.texts(), QStringList{QStringLiteral("'' is not a valid floating point value.")});
+        QCOMPARE(boxes.texts(), QStringList{notANumber("")});
         QCOMPARE(count(), 3);
         QCOMPARE(shownRows(), rowsUpTo(3));
         for (int box : {4, 10, 16, 6, 12, 18})  // P = 100, Pc = 100: Pp 150 each
@@ -166,7 +237,7 @@ private slots:
         MessageBoxWatcher boxes;
         typeInto(form->Edit31, QStringLiteral("-2"));
         // Ctrl+A then "-" replaces the text: the lone sign is no number.
-        QCOMPARE(boxes.texts(), QStringList{QStringLiteral("'-' is not a valid floating point value.")});
+        QCOMPARE(boxes.texts(), QStringList{notANumber(isolated("-"))});
         QCOMPARE(count(), -2);
         QCOMPARE(shownRows(), rowsUpTo(2));
         QTest::mouseClick(form->Button1, Qt::LeftButton);
@@ -202,8 +273,9 @@ private slots:
         MessageBoxWatcher boxes;
         pasteInto(form->Edit31, digits);
         QCOMPARE(boxes.seen.size(), 1);
-        QVERIFY(boxes.seen[0].text.startsWith(QStringLiteral("'999")));
-        QVERIFY(boxes.seen[0].text.endsWith(u'…'));
+        QVERIFY(boxes.seen[0].text.startsWith(QStringLiteral("'") + Isolate + QStringLiteral("999")));
+        // Cut inside the typed text: the isolate is closed before the "…".
+        QVERIFY(boxes.seen[0].text.endsWith(IsolateEnd + QStringLiteral("…")));
         QVERIFY2(boxes.seen[0].fitsScreen, qPrintable(QStringLiteral("%1x%2").arg(boxes.seen[0].size.width()).arg(boxes.seen[0].size.height())));
         QCOMPARE(count(), 5);
         QCOMPARE(form->Edit31->text(), digits);

@@ -466,6 +466,44 @@ private slots:
             QCOMPARE(box->text().size(), text.size());
         }
     }
+
+    // The full stop goes by the message, after the closing mark.
+    void errorBoxIsolatesAQuotedTextBeforeItsFullStop()
+    {
+        MessageBoxWatcher boxes;
+        ShowErrorBox(u"Nie ma 'abc", TextRun{8, 3});
+        ShowErrorBox(u"Nie ma: ab!", TextRun{8, 3});
+        QCOMPARE(boxes.texts(), QStringList({QString::fromUtf16(u"Nie ma '\u2068abc\u2069."),
+                                             QString::fromUtf16(u"Nie ma: \u2068ab!\u2069")}));
+    }
+
+    // Under a right-to-left desktop both boxes still read and stand as under a
+    // left-to-right one.
+    void boxesLayOutLeftToRightOnARightToLeftDesktop()
+    {
+        const auto showBoth = [] {
+            ShowMessage(u"Nie może być 0.");
+            ShowErrorBox(u"Nie ma 'abc'", TextRun{8, 3});
+        };
+        MessageBoxWatcher boxes;
+        showBoth();
+        const Qt::LayoutDirection desktop = QGuiApplication::layoutDirection();
+        QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+        showBoth();
+        QGuiApplication::setLayoutDirection(desktop);
+        QCOMPARE(boxes.seen.size(), 4);
+        for (int i : {0, 1}) {
+            const SeenBox& leftToRight = boxes.seen[i];
+            const SeenBox& rightToLeft = boxes.seen[i + 2];
+            QCOMPARE(rightToLeft.direction, Qt::LeftToRight);
+            QCOMPARE(rightToLeft.labelDirection, Qt::LeftToRight);
+            QCOMPARE(rightToLeft.paragraphDirections, QList<Qt::LayoutDirection>{Qt::LeftToRight});
+            QCOMPARE(rightToLeft.labelGeometry, leftToRight.labelGeometry);
+            QCOMPARE(rightToLeft.okGeometry, leftToRight.okGeometry);
+            QCOMPARE(rightToLeft.places.size(), rightToLeft.text.size() + 1);
+            QCOMPARE(rightToLeft.places, leftToRight.places);
+        }
+    }
 };
 
 VARNOMET_GUI_TEST_MAIN(FormTest)

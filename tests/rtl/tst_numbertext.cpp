@@ -125,6 +125,10 @@ private slots:
             QFAIL(qPrintable(QStringLiteral("accepted as %1").arg(Describe(v))));
         } catch (const EConvertError& e) {
             QCOMPARE(Q(e.Message), Q(u"'" + s + u"' is not a valid floating point value"));
+            // The error box isolates the quoted text by this run: it must be the text.
+            QVERIFY(e.Quoted.has_value());
+            QCOMPARE(e.Quoted->Start, std::size_t{1});
+            QCOMPARE(Q(e.Message.substr(e.Quoted->Start, e.Quoted->Length)), Q(s));
         }
     }
 

@@ -42,6 +42,52 @@ private slots:
         QCOMPARE(shown.remove(u'\u200b'), visible);
     }
 
+    // A text the user gave is isolated paragraph by paragraph, balanced, and
+    // closed before the "…" when the cut falls inside it.
+    void shownTextIsolatesTheQuotedText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("length");
+        QTest::addColumn<QString>("visible");  // break hints removed
+        const QChar fsi(0x2068), pdi(0x2069), rli(0x2067);
+        const QString tail = QStringLiteral("' x");
+        QTest::newRow("isolated") << "'abc' x" << 1 << 3 << QStringLiteral("'") + fsi + "abc" + pdi + tail;
+        QTest::newRow("nothing typed, no marks") << "'' x" << 1 << 0 << "'' x";
+        const QString many(700, u'x');
+        QTest::newRow("cut inside it") << u'\'' + many + tail << 1 << 700
+                                       << QStringLiteral("'") + fsi + QString(599, u'x') + pdi + u'…';
+        QTest::newRow("cut inside an isolate of its own")
+            << u'\'' + rli + many + tail << 1 << 701
+            << QStringLiteral("'") + fsi + rli + QString(598, u'x') + pdi + pdi + u'…';
+        QStringList lines, isolatedLines;
+        for (int i = 1; i <= 20; ++i) {
+            lines << QString::number(i);
+            if (i <= 15)
+                isolatedLines << fsi + QString::number(i) + pdi;
+        }
+        const QString joined = lines.join(u'\n');
+        QTest::newRow("cut after fifteen lines inside it")
+            << u'\'' + joined + tail << 1 << int(joined.size()) << u'\'' + isolatedLines.join(u'\n') + u'…';
+        const QString paragraphs = QString::fromUtf16(u"a\u2029b\rc\u001cd\ufdd0e");
+        QString isolatedParagraphs;
+        for (QChar c : paragraphs)
+            isolatedParagraphs += c.isLetter() ? QString(fsi) + c + pdi : QString(c);
+        QTest::newRow("paragraph by paragraph") << u'\'' + paragraphs + tail << 1 << 9
+                                                << u'\'' + isolatedParagraphs + tail;
+        QTest::newRow("after the cut") << QString(650, u'a') + "'b'" << 651 << 1 << QString(600, u'a') + u'…';
+    }
+
+    void shownTextIsolatesTheQuotedText()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, start);
+        QFETCH(int, length);
+        QFETCH(QString, visible);
+        const TextRun quoted{std::size_t(start), std::size_t(length)};
+        QCOMPARE(ToQString(ShownText(ToUnicodeString(text), quoted)).remove(u'\u200b'), visible);
+    }
+
     void applicationTitle_data()
     {
         QTest::addColumn<QString>("path");
