@@ -1,5 +1,5 @@
 // The program's start-up sequence, run with a main form chosen by the first
-// argument, for test_startup to watch from outside:
+// argument, for tst_startup to watch from outside:
 //   startup_probe normal|exception|other|handler|message [further arguments]
 // Every message box is reported on standard output and closed; the main form, once
 // shown, is closed too. The exit code is the start-up sequence's result.

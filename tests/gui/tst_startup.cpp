@@ -196,4 +196,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(StartupTest)
-#include "test_startup.moc"
+#include "tst_startup.moc"

@@ -175,4 +175,4 @@ private slots:
 };
 
 VARNOMET_GUI_TEST_MAIN(ClickTest)
-#include "test_click.moc"
+#include "tst_click.moc"

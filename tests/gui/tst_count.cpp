@@ -283,4 +283,4 @@ private slots:
 };
 
 VARNOMET_GUI_TEST_MAIN(CountTest)
-#include "test_count.moc"
+#include "tst_count.moc"

@@ -507,4 +507,4 @@ private slots:
 };
 
 VARNOMET_GUI_TEST_MAIN(FormTest)
-#include "test_form.moc"
+#include "tst_form.moc"
