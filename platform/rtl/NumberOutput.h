@@ -1,5 +1,6 @@
 #pragma once
-// Number to text, under FormatSettings.
+// Number to text, under FormatSettings. Computed exactly, without the C library:
+// see NumberText.h for why.
 #include "SysUtils.h"
 
 enum class TFloatFormat { ffNumber };

@@ -10,6 +10,9 @@
 #include "Classes.h"
 
 namespace {
+// Enough for any message of the program's own and a readable part of a quoted text.
+constexpr std::size_t MaxShownCharacters = 600;
+constexpr int MaxShownLines = 15;
 constexpr char16_t FirstStrongIsolate = u'\u2068';
 constexpr char16_t PopDirectionalIsolate = u'\u2069';
 

@@ -7,16 +7,14 @@
 void ShowMessage(const UnicodeString& Msg);
 
 // What a box shows of a text: all of it, unless it is so long (a huge paste quoted
-// in an error) that the box would outgrow the screen. Then it is cut after
-// MaxShownCharacters characters or MaxShownLines lines and ended with "…"; long runs
-// without spaces get invisible break opportunities so that the box can wrap them.
+// in an error) that the box would outgrow the screen. Then it is cut after 600
+// characters or 15 lines and ended with "…"; long runs without spaces get
+// invisible break opportunities so that the box can wrap them.
 // The Quoted part (a text the user gave) is shown as typed, but isolated paragraph
 // by paragraph: a first-strong isolate mark before it, a pop-directional isolate
 // after it, and one more of each for every isolate mark of its own left unmatched;
 // so whatever direction marks or right-to-left letters it holds, the words around it
 // keep their order, also when the cut falls inside it.
-inline constexpr std::size_t MaxShownCharacters = 600;
-inline constexpr int MaxShownLines = 15;
 UnicodeString ShownText(const UnicodeString& text, std::optional<TextRun> Quoted = std::nullopt);
 
 // The error box's text: a full stop is appended when the last character's code is
