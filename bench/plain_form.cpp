@@ -39,8 +39,7 @@ QLabel* label(QWidget* parent, int x, int y, const char* caption, const QFont* f
     return label;
 }
 
-QLineEdit* edit(QWidget* parent, int x, int y, int width, const QFont& font,
-                const char* text = "")
+QLineEdit* edit(QWidget* parent, int x, int y, int width, const QFont& font, const char* text = "")
 {
     auto* edit = new QLineEdit(QString::fromLatin1(text), parent);
     edit->setFont(font);
@@ -91,8 +90,7 @@ int main(int, char* argv[])
         label(&window, headingX[c], 79, columns[c].heading, &text);
     for (int row = 0; row < 5; ++row)
         for (const Column& column : columns) {
-            QLineEdit* box = edit(&window, column.x, 104 + 40 * row, column.width, text,
-                                  column.text);
+            QLineEdit* box = edit(&window, column.x, 104 + 40 * row, column.width, text, column.text);
             box->setEnabled(column.enabled);
             box->hide();
         }

@@ -31,7 +31,6 @@ namespace {
     std::abort();
 }
 
-
 // The grammar, checked a different way: classify each character, fold runs of
 // digits and of spaces into one symbol, and look the result up among all the
 // shapes the grammar allows.

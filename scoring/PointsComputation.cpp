@@ -22,13 +22,13 @@ double StoredQuotient(double dividend, double divisor)
 void ApplyCostBand(double stored, double& factor)
 {
     const Ext t = stored;
-    if (t == 0.0L) {                                  // +0 and -0 alike
+    if (t == 0.0L) {  // +0 and -0 alike
         factor = static_cast<double>(CostFactorFree);
     } else if (t > 0.0L && t <= static_cast<Ext>(CostBound30)) {
         factor = static_cast<double>(CostFactorLow);
     } else if (t > static_cast<Ext>(CostBound30) && t <= static_cast<Ext>(CostBound60)) {
         factor = 1.0;
-    } else if (t > static_cast<Ext>(CostBound60)) {   // +inf included
+    } else if (t > static_cast<Ext>(CostBound60)) {  // +inf included
         factor = static_cast<double>(CostFactorHigh);
     }
 }

@@ -1,11 +1,11 @@
 #include "Scoring.h"
 
 #include "BoxNumbers.h"
+#include "Messages.h"
 #include "NumberOutput.h"
 #include "NumberText.h"
 #include "PointsComputation.h"
 #include "ScoringConstants.h"
-#include "Messages.h"
 
 using namespace BoxNumbers;
 
@@ -18,17 +18,11 @@ struct TEntry {
     double TRowState::*field;
 };
 constexpr TEntry Entries[] = {
-    {TRowField::k, &TRowState::k},
-    {TRowField::m, &TRowState::m},
-    {TRowField::Koszt, &TRowState::Koszt},
-    {TRowField::P, &TRowState::P},
-    {TRowField::Pc, &TRowState::Pc},
+    {TRowField::k, &TRowState::k}, {TRowField::m, &TRowState::m},   {TRowField::Koszt, &TRowState::Koszt},
+    {TRowField::P, &TRowState::P}, {TRowField::Pc, &TRowState::Pc},
 };
 
-UnicodeString PointsText(long double value)
-{
-    return FloatToStrF(value, TFloatFormat::ffNumber, 8, 2);
-}
+UnicodeString PointsText(long double value) { return FloatToStrF(value, TFloatFormat::ffNumber, 8, 2); }
 
 }  // namespace
 

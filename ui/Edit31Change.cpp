@@ -1,8 +1,8 @@
 // The count box: sets the publication count and shows rows 1 to the count.
 #include "Dialogs.h"
 #include "FloatingPoint.h"
-#include "NumberText.h"
 #include "Messages.h"
+#include "NumberText.h"
 #include "Unit1.h"
 
 using namespace BoxNumbers;

@@ -17,10 +17,9 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner)
 
 std::array<TEdit*, BoxNumbers::BoxCount> TForm1::editBoxes() const
 {
-    return {Edit1,  Edit2,  Edit3,  Edit4,  Edit5,  Edit6,  Edit7,  Edit8,
-            Edit9,  Edit10, Edit11, Edit12, Edit13, Edit14, Edit15, Edit16,
-            Edit17, Edit18, Edit19, Edit20, Edit21, Edit22, Edit23, Edit24,
-            Edit25, Edit26, Edit27, Edit28, Edit29, Edit30, Edit31, Edit32};
+    return {Edit1,  Edit2,  Edit3,  Edit4,  Edit5,  Edit6,  Edit7,  Edit8,  Edit9,  Edit10, Edit11,
+            Edit12, Edit13, Edit14, Edit15, Edit16, Edit17, Edit18, Edit19, Edit20, Edit21, Edit22,
+            Edit23, Edit24, Edit25, Edit26, Edit27, Edit28, Edit29, Edit30, Edit31, Edit32};
 }
 
 TEdit* TForm1::EditBox(int number) const

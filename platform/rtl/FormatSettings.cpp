@@ -58,5 +58,6 @@ TFormatSettings FormatSettingsFromLocaleFigures(const char* decimalPoint, const 
 void LoadFormatSettingsFromLocale()
 {
     const std::lconv* conv = std::localeconv();
-    FormatSettings = FormatSettingsFromLocaleFigures(conv->decimal_point, conv->thousands_sep, conv->grouping);
+    FormatSettings =
+        FormatSettingsFromLocaleFigures(conv->decimal_point, conv->thousands_sep, conv->grouping);
 }

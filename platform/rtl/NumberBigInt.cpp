@@ -112,8 +112,7 @@ void NumberBigInt::Subtract(const NumberBigInt& other)
     Trim();
 }
 
-SmallQuotient DivideWithSmallQuotient(NumberBigInt& numerator, const NumberBigInt& divisor,
-                                      int quotientBits)
+SmallQuotient DivideWithSmallQuotient(NumberBigInt& numerator, const NumberBigInt& divisor, int quotientBits)
 {
     // Restoring binary division: the quotient has few bits, so one compare and
     // subtract per quotient bit is cheap even for divisors of many thousand bits.

@@ -42,7 +42,6 @@ struct SmallQuotient {
 // floor(numerator / divisor) for numerator < divisor * 2^quotientBits
 // (quotientBits <= 127), with where the remainder lies against half the divisor.
 // The numerator is consumed.
-SmallQuotient DivideWithSmallQuotient(NumberBigInt& numerator, const NumberBigInt& divisor,
-                                      int quotientBits);
+SmallQuotient DivideWithSmallQuotient(NumberBigInt& numerator, const NumberBigInt& divisor, int quotientBits);
 
 }  // namespace NumberInternals

@@ -91,8 +91,7 @@ bool ScanNumber(const UnicodeString& S, char16_t decimalSymbol, NumberParts& par
 // The exact value digits * 10^exponent10 (digits a decimal integer without leading
 // zeros), rounded to the extended format; false when it rounds beyond the
 // largest extended value.
-bool RoundToExtended(bool negative, const std::string& digits, std::int64_t exponent10,
-                     long double& result)
+bool RoundToExtended(bool negative, const std::string& digits, std::int64_t exponent10, long double& result)
 {
     // value = numerator / divisor * 2^exponent2
     NumberBigInt numerator;
@@ -114,8 +113,9 @@ bool RoundToExtended(bool negative, const std::string& digits, std::int64_t expo
 
     // Scale so that the quotient has 65 or 66 bits: one or two below the
     // significand to round by, the remainder as sticky bit.
-    const std::int64_t shift = 65 - (static_cast<std::int64_t>(numerator.BitLength())
-                                     - static_cast<std::int64_t>(divisor.BitLength()));
+    const std::int64_t shift =
+        65
+        - (static_cast<std::int64_t>(numerator.BitLength()) - static_cast<std::int64_t>(divisor.BitLength()));
     if (shift > 0)
         numerator.ShiftLeft(static_cast<std::size_t>(shift));
     else if (shift < 0)

@@ -89,10 +89,7 @@ void TApplication::Run()
     QObject::disconnect(connection);
 }
 
-void TApplication::ShowException(const Exception& E)
-{
-    ShowErrorBox(E.Message, E.Quoted);
-}
+void TApplication::ShowException(const Exception& E) { ShowErrorBox(E.Message, E.Quoted); }
 
 void TApplication::CallGuarded(const std::function<void()>& handler) noexcept
 {

@@ -58,20 +58,14 @@ QSize TLabel::WithWindowsLine(QSize size) const
 {
     const qreal ratio = devicePixelRatioF();
     if (const auto line = WindowsLineOf(font(), ratio))
-        size.setHeight(static_cast<int>(std::ceil(line->height / ratio)) +
-                       contentsMargins().top() + contentsMargins().bottom());
+        size.setHeight(static_cast<int>(std::ceil(line->height / ratio)) + contentsMargins().top()
+                       + contentsMargins().bottom());
     return size;
 }
 
-QSize TLabel::sizeHint() const
-{
-    return WithWindowsLine(QLabel::sizeHint());
-}
+QSize TLabel::sizeHint() const { return WithWindowsLine(QLabel::sizeHint()); }
 
-QSize TLabel::minimumSizeHint() const
-{
-    return WithWindowsLine(QLabel::minimumSizeHint());
-}
+QSize TLabel::minimumSizeHint() const { return WithWindowsLine(QLabel::minimumSizeHint()); }
 
 void TLabel::paintEvent(QPaintEvent* event)
 {
@@ -107,8 +101,8 @@ TButton::TButton(QWidget* parent) : TControl<QPushButton>(parent)
 
 void TButton::keyPressEvent(QKeyEvent* event)
 {
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
-        (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
         click();
         return;
     }

@@ -25,8 +25,8 @@ std::size_t ShownLength(const UnicodeString& text)
     int lines = 1;
     for (std::size_t i = 0; i < text.size(); ++i) {
         // Never cut between the two halves of one character.
-        if ((i >= MaxShownCharacters && !IsLowSurrogate(text[i])) ||
-            (text[i] == u'\n' && ++lines > MaxShownLines))
+        if ((i >= MaxShownCharacters && !IsLowSurrogate(text[i]))
+            || (text[i] == u'\n' && ++lines > MaxShownLines))
             return i;
     }
     return text.size();
@@ -63,8 +63,8 @@ UnicodeString Isolated(const UnicodeString& paragraph)
             break;
         }
     }
-    return UnicodeString(1 + unopened, FirstStrongIsolate) + paragraph +
-           UnicodeString(1 + unclosed, PopDirectionalIsolate);
+    return UnicodeString(1 + unopened, FirstStrongIsolate) + paragraph
+           + UnicodeString(1 + unclosed, PopDirectionalIsolate);
 }
 
 UnicodeString IsolatedParagraphs(const UnicodeString& text)
@@ -142,10 +142,7 @@ UnicodeString ShownText(const UnicodeString& text, std::optional<TextRun> Quoted
     return shown;
 }
 
-void ShowMessage(const UnicodeString& Msg)
-{
-    ShowBox(QMessageBox::NoIcon, Msg, std::nullopt);
-}
+void ShowMessage(const UnicodeString& Msg) { ShowBox(QMessageBox::NoIcon, Msg, std::nullopt); }
 
 UnicodeString ErrorBoxText(const UnicodeString& Message)
 {

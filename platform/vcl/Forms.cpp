@@ -33,14 +33,9 @@ QColor ColourFromIdentifier(const QString& identifier)
     throw Exception(u"Unknown colour " + ToUnicodeString(identifier));
 }
 
-TForm::TForm(TComponent*) : TControl<QWidget>(nullptr)
-{
-}
+TForm::TForm(TComponent*) : TControl<QWidget>(nullptr) {}
 
-void TForm::Publish(const QString& name, TNotifyEvent handler)
-{
-    published_[name] = std::move(handler);
-}
+void TForm::Publish(const QString& name, TNotifyEvent handler) { published_[name] = std::move(handler); }
 
 TNotifyEvent TForm::PublishedMethod(const QString& name) const
 {
@@ -63,9 +58,8 @@ void TForm::ApplyDescription()
     const int width = property("ClientWidth").toInt();
     const int height = property("ClientHeight").toInt();
     setFixedSize(width, height);
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
 
     ApplyIcon(property("Icon").toString());
     ApplyColour(this, property("Color").toString());
@@ -97,8 +91,8 @@ void TForm::ApplyIcon(const QString& path)
     const int side = static_cast<int>(std::lround(std::sqrt(pixels.size() / 4.0)));
     if (side == 0 || qsizetype(side) * side * 4 != pixels.size())
         throw Exception(u"The icon " + ToUnicodeString(path) + u" is not square RGBA");
-    const QImage picture(reinterpret_cast<const uchar*>(pixels.constData()), side, side,
-                         side * 4, QImage::Format_RGBA8888);
+    const QImage picture(reinterpret_cast<const uchar*>(pixels.constData()), side, side, side * 4,
+                         QImage::Format_RGBA8888);
     setWindowIcon(QIcon(QPixmap::fromImage(picture)));
 }
 
@@ -107,8 +101,7 @@ void TForm::ApplyColour(QWidget* control, const QString& identifier)
     const QColor colour = ColourFromIdentifier(identifier);
     QPalette palette = control->palette();
     // An edit box's colour is its background, kept when it is disabled.
-    const QPalette::ColorRole role =
-        dynamic_cast<QLineEdit*>(control) ? QPalette::Base : QPalette::Window;
+    const QPalette::ColorRole role = dynamic_cast<QLineEdit*>(control) ? QPalette::Base : QPalette::Window;
     for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
         palette.setColor(group, role, colour);
     control->setPalette(palette);

@@ -84,7 +84,8 @@ QString CauseFor(const QString& platform)
         return QString::fromLatin1(variable) + QStringLiteral(" is not set");
     if (IsX11(platform) && HeldTextContains(QStringLiteral("could not connect to display")))
         return QStringLiteral("could not connect to display ") + display;
-    return QStringLiteral("Qt platform plugin \"%1\" could not be started on display %2").arg(platform, display);
+    return QStringLiteral("Qt platform plugin \"%1\" could not be started on display %2")
+        .arg(platform, display);
 }
 
 // The cause for every platform tried; when the process was given no display at all
@@ -92,7 +93,8 @@ QString CauseFor(const QString& platform)
 QString CauseOfFailure()
 {
     const QStringList platforms = PlatformsTried();
-    const bool noDisplayGiven = qEnvironmentVariableIsEmpty(DisplayVariable) && qEnvironmentVariableIsEmpty(WaylandVariable);
+    const bool noDisplayGiven = qEnvironmentVariableIsEmpty(DisplayVariable)
+                                && qEnvironmentVariableIsEmpty(WaylandVariable);
     if (noDisplayGiven && std::all_of(platforms.begin(), platforms.end(), [](const QString& platform) {
             return NeedsDisplay(platform) && !PluginMissing(platform);
         }))
@@ -105,7 +107,8 @@ QString CauseOfFailure()
 
 [[noreturn]] void ExitWithoutDisplay(const QString& cause)
 {
-    const QByteArray line = (programName + QStringLiteral(": no display could be opened") + cause + u'\n').toLocal8Bit();
+    const QByteArray line =
+        (programName + QStringLiteral(": no display could be opened") + cause + u'\n').toLocal8Bit();
     std::fwrite(line.constData(), 1, std::size_t(line.size()), stderr);
     std::fflush(stderr);
     // Now, before Qt's abort: no core dump, no further text.
@@ -123,7 +126,7 @@ void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
                     QByteArray(context.category), text});
 }
 
-} // namespace
+}  // namespace
 
 std::unique_ptr<QApplication> StartQtOrExit(int& argc, char** argv)
 {
@@ -143,7 +146,8 @@ std::unique_ptr<QApplication> StartQtOrExit(int& argc, char** argv)
         messages.swap(held);
     }
     for (const HeldMessage& message : messages) {
-        const QMessageLogContext context(message.file.isNull() ? nullptr : message.file.constData(), message.line,
+        const QMessageLogContext context(message.file.isNull() ? nullptr : message.file.constData(),
+                                         message.line,
                                          message.function.isNull() ? nullptr : message.function.constData(),
                                          message.category.isNull() ? nullptr : message.category.constData());
         qt_message_output(message.type, context, message.text);

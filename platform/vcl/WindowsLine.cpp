@@ -27,8 +27,6 @@ std::optional<WindowsLine> WindowsLineOf(const QFont& font, qreal devicePixelRat
         return std::nullopt;
     // Each figure is scaled to the em in device pixels and rounded on its own.
     const qreal em = raw.pixelSize() * devicePixelRatio;
-    const auto scaled = [&](quint16 units) {
-        return static_cast<int>(std::lround(units * em / unitsPerEm));
-    };
+    const auto scaled = [&](quint16 units) { return static_cast<int>(std::lround(units * em / unitsPerEm)); };
     return WindowsLine{scaled(winAscent), scaled(winAscent) + scaled(winDescent)};
 }

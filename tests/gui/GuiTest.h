@@ -15,14 +15,14 @@
 #include "Application.h"
 
 // The class library's application, on the offscreen platform, without native dialogs.
-#define VARNOMET_GUI_TEST_MAIN(TestClass)                                   \
-    int main(int argc, char* argv[])                                        \
-    {                                                                       \
-        qunsetenv("QT_QPA_PLATFORMTHEME");                                  \
-        QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);        \
-        TApplication application(argv[0]);                                  \
-        TestClass test;                                                     \
-        return QTest::qExec(&test, argc, argv);                             \
+#define VARNOMET_GUI_TEST_MAIN(TestClass)                                                                    \
+    int main(int argc, char* argv[])                                                                         \
+    {                                                                                                        \
+        qunsetenv("QT_QPA_PLATFORMTHEME");                                                                   \
+        QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);                                         \
+        TApplication application(argv[0]);                                                                   \
+        TestClass test;                                                                                      \
+        return QTest::qExec(&test, argc, argv);                                                              \
     }
 
 // What one message box showed.
@@ -50,10 +50,7 @@ struct SeenBox {
 };
 
 // Whether a reader of left-to-right lines meets place a before place b.
-inline bool readBefore(QPointF a, QPointF b)
-{
-    return a.y() < b.y() || (a.y() == b.y() && a.x() < b.x());
-}
+inline bool readBefore(QPointF a, QPointF b) { return a.y() < b.y() || (a.y() == b.y() && a.x() < b.x()); }
 
 // Closes each message box as soon as it is shown, after noting what it showed.
 // Assert on `seen` after the action that opened the boxes has returned.
@@ -90,8 +87,8 @@ private:
         s.modal = box->isModal();
         s.parent = box->parentWidget();
         s.size = box->frameGeometry().size();
-        s.fitsScreen = box->screen()->availableGeometry().size().expandedTo(s.size) ==
-                       box->screen()->availableGeometry().size();
+        s.fitsScreen = box->screen()->availableGeometry().size().expandedTo(s.size)
+                       == box->screen()->availableGeometry().size();
         s.direction = box->layoutDirection();
         if (QAbstractButton* ok = box->button(QMessageBox::Ok))
             s.okGeometry = ok->geometry();

@@ -6,8 +6,8 @@ class ClickTest : public FormFixture {
 
     // One row as typed, column by column on screen (k, m, Koszt, Pc, P); the
     // arguments come in read order, as in every test helper.
-    void typeRow(int row, const QString& k, const QString& m, const QString& koszt,
-                 const QString& p, const QString& pc)
+    void typeRow(int row, const QString& k, const QString& m, const QString& koszt, const QString& p,
+                 const QString& pc)
     {
         const int first = 6 * row - 5;
         typeInto(form->EditBox(first), k);
@@ -26,10 +26,13 @@ class ClickTest : public FormFixture {
         edit->grab();  // lays the box out as it is painted
         const QRect caret = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect();
         const QRect inside = edit->contentsRect();
-        if (edit->cursorPosition() != 0 || caret.center().x() < inside.left() ||
-            caret.center().x() > inside.left() + 8)
+        if (edit->cursorPosition() != 0 || caret.center().x() < inside.left()
+            || caret.center().x() > inside.left() + 8)
             return QStringLiteral("Edit%1 shows \"%2\" from x %3 with the caret at %4")
-                .arg(box).arg(edit->text()).arg(caret.center().x()).arg(edit->cursorPosition());
+                .arg(box)
+                .arg(edit->text())
+                .arg(caret.center().x())
+                .arg(edit->cursorPosition());
         return QString();
     }
 

@@ -157,7 +157,8 @@ private slots:
         // The typed text stands between the quotes...
         const qsizetype closingQuote = 1 + shown.size();
         for (qsizetype i = 1; i <= closingQuote; ++i)
-            QVERIFY2(readBefore(box.places[0], box.places[i]) && !readBefore(box.places[closingQuote], box.places[i]),
+            QVERIFY2(readBefore(box.places[0], box.places[i])
+                         && !readBefore(box.places[closingQuote], box.places[i]),
                      qPrintable(QString::number(i)));
         // ...and the program's words follow it, in their order.
         qsizetype previous = closingQuote;
@@ -276,7 +277,10 @@ private slots:
         QVERIFY(boxes.seen[0].text.startsWith(QStringLiteral("'") + Isolate + QStringLiteral("999")));
         // Cut inside the typed text: the isolate is closed before the "…".
         QVERIFY(boxes.seen[0].text.endsWith(IsolateEnd + QStringLiteral("…")));
-        QVERIFY2(boxes.seen[0].fitsScreen, qPrintable(QStringLiteral("%1x%2").arg(boxes.seen[0].size.width()).arg(boxes.seen[0].size.height())));
+        QVERIFY2(
+            boxes.seen[0].fitsScreen,
+            qPrintable(
+                QStringLiteral("%1x%2").arg(boxes.seen[0].size.width()).arg(boxes.seen[0].size.height())));
         QCOMPARE(count(), 5);
         QCOMPARE(form->Edit31->text(), digits);
     }

@@ -34,15 +34,11 @@ QString focusName()
 // Device pixels per logical pixel, as the run sets them.
 qreal scaleFactor()
 {
-    return qEnvironmentVariableIsSet("QT_SCALE_FACTOR")
-               ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble()
-               : 1.0;
+    return qEnvironmentVariableIsSet("QT_SCALE_FACTOR") ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble()
+                                                        : 1.0;
 }
 
-bool systemHasTahoma()
-{
-    return QFile::exists(QStringLiteral("/usr/share/wine/fonts/tahoma.ttf"));
-}
+bool systemHasTahoma() { return QFile::exists(QStringLiteral("/usr/share/wine/fonts/tahoma.ttf")); }
 
 // The lowest row of a picture with dark pixels in it; -1 for none.
 int lowestDarkRow(const QImage& picture)
@@ -137,10 +133,9 @@ private slots:
             QVERIFY2(!form->EditBox(box)->Visible(), qPrintable(QString::number(box)));
             QVERIFY(!form->EditBox(box)->isVisible());
         }
-        for (const char* name : {"Edit31", "Edit32", "Label1", "Label2", "Label3", "Label4",
-                                 "Label5", "Label14", "Label6", "Label13", "Panel1", "Label7",
-                                 "Label8", "Label9", "Label12", "Label10", "Label11",
-                                 "Button1", "Label15"})
+        for (const char* name : {"Edit31", "Edit32", "Label1", "Label2", "Label3", "Label4", "Label5",
+                                 "Label14", "Label6", "Label13", "Panel1", "Label7", "Label8", "Label9",
+                                 "Label12", "Label10", "Label11", "Button1", "Label15"})
             QVERIFY2(control(*form, name)->isVisible(), name);
         QCOMPARE(form->Scoring().PublicationCount(), 0);
     }
@@ -163,8 +158,8 @@ private slots:
             for (int column = 0; column < 6; ++column) {
                 const QString name = QStringLiteral("Edit%1").arg(6 * row + column + 1);
                 const Geometry& g = columns[column];
-                QTest::newRow(qPrintable(name)) << name << g.left << rowTop[row] << g.width
-                                                << g.height << QString::fromLatin1(texts[column]) << 16;
+                QTest::newRow(qPrintable(name)) << name << g.left << rowTop[row] << g.width << g.height
+                                                << QString::fromLatin1(texts[column]) << 16;
             }
         QTest::newRow("Edit31") << "Edit31" << 225 << 24 << 65 << 27 << "" << 16;
         QTest::newRow("Edit32") << "Edit32" << 362 << 384 << 65 << 27 << "" << 16;
@@ -321,8 +316,7 @@ private slots:
                      ColourFromIdentifier(QStringLiteral("clGradientInactiveCaption")));
         }
         QCOMPARE(form->Edit32->palette().color(QPalette::Base), lime);
-        QCOMPARE(form->palette().color(QPalette::Window),
-                 QApplication::palette().color(QPalette::Button));
+        QCOMPARE(form->palette().color(QPalette::Window), QApplication::palette().color(QPalette::Button));
     }
 
     void firstFocusIsTheButtonAndTabCyclesOverTheVisibleBoxes()
@@ -336,9 +330,8 @@ private slots:
     {
         showRows(2);
         form->Edit1->setFocus(Qt::TabFocusReason);
-        const QStringList expected = {"Edit2",  "Edit3",  "Edit4",  "Button1", "Edit7",
-                                      "Edit8",  "Edit9",  "Edit10", "Edit31",  "Edit32",
-                                      "Edit6",  "Edit12", "Edit1"};
+        const QStringList expected = {"Edit2",  "Edit3",  "Edit4",  "Button1", "Edit7",  "Edit8", "Edit9",
+                                      "Edit10", "Edit31", "Edit32", "Edit6",   "Edit12", "Edit1"};
         QCOMPARE(tabCycle(expected.size()), expected);
         QStringList backwards = expected;
         std::reverse(backwards.begin(), backwards.end());
@@ -351,11 +344,10 @@ private slots:
     {
         showRows(5);
         form->Edit1->setFocus(Qt::TabFocusReason);
-        const QStringList expected = {
-            "Edit2",  "Edit3",  "Edit4",  "Button1", "Edit7",  "Edit8",  "Edit9",  "Edit10",
-            "Edit13", "Edit14", "Edit15", "Edit16",  "Edit19", "Edit20", "Edit21", "Edit22",
-            "Edit25", "Edit26", "Edit27", "Edit28",  "Edit31", "Edit32", "Edit6",  "Edit12",
-            "Edit18", "Edit24", "Edit30", "Edit1"};
+        const QStringList expected = {"Edit2",  "Edit3",  "Edit4",  "Button1", "Edit7",  "Edit8",  "Edit9",
+                                      "Edit10", "Edit13", "Edit14", "Edit15",  "Edit16", "Edit19", "Edit20",
+                                      "Edit21", "Edit22", "Edit25", "Edit26",  "Edit27", "Edit28", "Edit31",
+                                      "Edit32", "Edit6",  "Edit12", "Edit18",  "Edit24", "Edit30", "Edit1"};
         QCOMPARE(tabCycle(expected.size()), expected);
     }
 
@@ -382,8 +374,7 @@ private slots:
         int presses = 0;
         form->Button1->OnClick = [&](TObject*) { ++presses; };
         showRows(1);
-        for (QWidget* target : {static_cast<QWidget*>(form->Edit1),
-                                static_cast<QWidget*>(form->Edit31),
+        for (QWidget* target : {static_cast<QWidget*>(form->Edit1), static_cast<QWidget*>(form->Edit31),
                                 static_cast<QWidget*>(form->Edit32)}) {
             target->setFocus(Qt::TabFocusReason);
             QTest::keyClick(target, Qt::Key_Return);

@@ -11,7 +11,7 @@ class StartupTest : public QObject {
     Q_OBJECT
 
     struct Finished {
-        bool normalExit = false; // false too when it had to be killed
+        bool normalExit = false;  // false too when it had to be killed
         int exitCode = -1;
         QByteArray out, err;
     };
@@ -100,32 +100,29 @@ private slots:
         const Run run = runProbe({QStringLiteral("exception")});
         QCOMPARE(run.exitCode, 0);
         // Title from the probe's file name (first letter as it stands); critical icon (3); one button; no main window.
-        QCOMPARE(run.lines.mid(1), QStringList({
-            QStringLiteral("box|startup_probe|Nie można zbudować okna.|3|1|forms=0|owner=none"),
-            QStringLiteral("form=null"),
-            QStringLiteral("returned 0")}));
+        QCOMPARE(
+            run.lines.mid(1),
+            QStringList({QStringLiteral("box|startup_probe|Nie można zbudować okna.|3|1|forms=0|owner=none"),
+                         QStringLiteral("form=null"), QStringLiteral("returned 0")}));
     }
 
     void anythingElseThrownShowsAnEmptyErrorBox()
     {
         const Run run = runProbe({QStringLiteral("other")});
         QCOMPARE(run.exitCode, 0);
-        QCOMPARE(run.lines.mid(1), QStringList({
-            QStringLiteral("box|startup_probe||3|1|forms=0|owner=none"),
-            QStringLiteral("form=null"),
-            QStringLiteral("returned 0")}));
+        QCOMPARE(run.lines.mid(1), QStringList({QStringLiteral("box|startup_probe||3|1|forms=0|owner=none"),
+                                                QStringLiteral("form=null"), QStringLiteral("returned 0")}));
     }
 
     void aFailingHandlerIsShownAndTheLoopGoesOn()
     {
         const Run run = runProbe({QStringLiteral("handler")});
         QCOMPARE(run.exitCode, 0);
-        QCOMPARE(run.lines.mid(1), QStringList({
-            QStringLiteral("shown"),
-            QStringLiteral("box|startup_probe|Błąd w obsłudze.|3|1|forms=1|owner=main"),
-            QStringLiteral("after handler"),
-            QStringLiteral("shown"),
-            QStringLiteral("returned 0")}));
+        QCOMPARE(run.lines.mid(1),
+                 QStringList({QStringLiteral("shown"),
+                              QStringLiteral("box|startup_probe|Błąd w obsłudze.|3|1|forms=1|owner=main"),
+                              QStringLiteral("after handler"), QStringLiteral("shown"),
+                              QStringLiteral("returned 0")}));
     }
 
     void aMessageBoxBelongsToTheMainForm()
@@ -133,12 +130,11 @@ private slots:
         const Run run = runProbe({QStringLiteral("message")});
         QCOMPARE(run.exitCode, 0);
         // No icon (0), one button, owned by the main window.
-        QCOMPARE(run.lines.mid(1), QStringList({
-            QStringLiteral("shown"),
-            QStringLiteral("box|startup_probe|Nie może być 0.|0|1|forms=1|owner=main"),
-            QStringLiteral("after message"),
-            QStringLiteral("shown"),
-            QStringLiteral("returned 0")}));
+        QCOMPARE(run.lines.mid(1),
+                 QStringList({QStringLiteral("shown"),
+                              QStringLiteral("box|startup_probe|Nie może być 0.|0|1|forms=1|owner=main"),
+                              QStringLiteral("after message"), QStringLiteral("shown"),
+                              QStringLiteral("returned 0")}));
     }
 
     // Every row is a setup in which no window can open, so the program never shows one.
@@ -159,13 +155,17 @@ private slots:
         QTest::newRow("a display that does not answer, Qt silent")
             << QStringList({QStringLiteral("DISPLAY=") + display, QStringLiteral("QT_QPA_PLATFORM=xcb"),
                             QStringLiteral("QT_LOGGING_RULES=qt.qpa.*=false")})
-            << prefix + QStringLiteral(": Qt platform plugin \"xcb\" could not be started on display ") + display;
+            << prefix + QStringLiteral(": Qt platform plugin \"xcb\" could not be started on display ")
+                   + display;
         QTest::newRow("a platform that does not exist")
             << QStringList({QStringLiteral("QT_QPA_PLATFORM=none")})
             << prefix + QStringLiteral(": Qt platform plugin \"none\" is not installed");
         QTest::newRow("every platform tried has its cause")
             << QStringList({QStringLiteral("DISPLAY=") + display, QStringLiteral("QT_QPA_PLATFORM=none;xcb")})
-            << prefix + QStringLiteral(": Qt platform plugin \"none\" is not installed; could not connect to display ") + display;
+            << prefix
+                   + QStringLiteral(
+                       ": Qt platform plugin \"none\" is not installed; could not connect to display ")
+                   + display;
     }
 
     void withoutADisplayTheProgramSaysSoInOneLineAndExitsWithOne()
@@ -184,13 +184,14 @@ private slots:
     void qtMessagesFromAStartThatSucceedsAreKept()
     {
         const QString display = unusedDisplay();
-        const Finished run = runProgram(
-            QStringLiteral(STARTUP_PROBE), {QStringLiteral("normal")},
-            withoutDisplay({QStringLiteral("DISPLAY=") + display, QStringLiteral("QT_QPA_PLATFORM=xcb;offscreen")}));
+        const Finished run = runProgram(QStringLiteral(STARTUP_PROBE), {QStringLiteral("normal")},
+                                        withoutDisplay({QStringLiteral("DISPLAY=") + display,
+                                                        QStringLiteral("QT_QPA_PLATFORM=xcb;offscreen")}));
         QVERIFY(run.normalExit);
         QCOMPARE(run.exitCode, 0);
         const QStringList lines = QString::fromLocal8Bit(run.err).split(u'\n', Qt::SkipEmptyParts);
-        QVERIFY2(lines.contains(QStringLiteral("qt.qpa.xcb: could not connect to display ") + display), run.err.constData());
+        QVERIFY2(lines.contains(QStringLiteral("qt.qpa.xcb: could not connect to display ") + display),
+                 run.err.constData());
         QVERIFY(!run.err.contains("no display could be opened"));
     }
 };

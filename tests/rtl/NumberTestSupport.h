@@ -16,10 +16,7 @@ struct Extended {
 };
 Q_DECLARE_METATYPE(Extended)
 
-inline bool SameBits(long double a, long double b)
-{
-    return std::memcmp(&a, &b, 10) == 0;
-}
+inline bool SameBits(long double a, long double b) { return std::memcmp(&a, &b, 10) == 0; }
 
 inline QString Describe(long double v)
 {
@@ -34,21 +31,15 @@ inline QString Describe(long double v)
     return QString::fromLatin1(text);
 }
 
-inline UnicodeString U(const std::string& ascii)
-{
-    return UnicodeString(ascii.begin(), ascii.end());
-}
+inline UnicodeString U(const std::string& ascii) { return UnicodeString(ascii.begin(), ascii.end()); }
 
-inline QString Q(const UnicodeString& s)
-{
-    return QString::fromStdU16String(s);
-}
+inline QString Q(const UnicodeString& s) { return QString::fromStdU16String(s); }
 
-#define COMPARE_BITS(actual, expected)                                                  \
-    do {                                                                                \
-        const long double a_ = (actual), e_ = (expected);                              \
-        if (!SameBits(a_, e_))                                                          \
-            QFAIL(qPrintable(QStringLiteral("got %1, expected %2").arg(Describe(a_), Describe(e_)))); \
+#define COMPARE_BITS(actual, expected)                                                                       \
+    do {                                                                                                     \
+        const long double a_ = (actual), e_ = (expected);                                                    \
+        if (!SameBits(a_, e_))                                                                               \
+            QFAIL(qPrintable(QStringLiteral("got %1, expected %2").arg(Describe(a_), Describe(e_))));        \
     } while (0)
 
 #include <cstdint>

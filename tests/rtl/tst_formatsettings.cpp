@@ -49,8 +49,8 @@ private slots:
         QFETCH(int, decimal);
         QFETCH(int, thousand);
         QVERIFY(std::setlocale(LC_ALL, "C"));  // the decoding follows the current locale
-        const TFormatSettings settings =
-            FormatSettingsFromLocaleFigures(decimalPoint.constData(), thousandsSep.constData(), grouping.constData());
+        const TFormatSettings settings = FormatSettingsFromLocaleFigures(
+            decimalPoint.constData(), thousandsSep.constData(), grouping.constData());
         QCOMPARE(int(settings.DecimalSeparator), decimal);
         QCOMPARE(int(settings.ThousandSeparator), thousand);
     }
@@ -66,8 +66,10 @@ private slots:
             QTest::newRow(QByteArray(l + " comma").constData()) << l << QByteArray(",") << int(u',');
             QTest::newRow(QByteArray(l + " space").constData()) << l << QByteArray(" ") << int(u' ');
             QTest::newRow(QByteArray(l + " two bytes").constData()) << l << QByteArray("\xc2\xa0") << 0xA0;
-            QTest::newRow(QByteArray(l + " three bytes").constData()) << l << QByteArray("\xe2\x80\xaf") << 0x202F;
-            QTest::newRow(QByteArray(l + " first of several").constData()) << l << QByteArray("\xe2\x80\xaf.x") << 0x202F;
+            QTest::newRow(QByteArray(l + " three bytes").constData())
+                << l << QByteArray("\xe2\x80\xaf") << 0x202F;
+            QTest::newRow(QByteArray(l + " first of several").constData())
+                << l << QByteArray("\xe2\x80\xaf.x") << 0x202F;
         }
     }
     void firstCharacterOfLocaleString()

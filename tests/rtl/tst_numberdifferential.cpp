@@ -102,14 +102,22 @@ std::string Digits(std::mt19937_64& rng, std::size_t count)
 std::int64_t Exponent(std::mt19937_64& rng)
 {
     switch (rng() % 8) {
-    case 0: return static_cast<std::int64_t>(rng() % 61) - 30;
-    case 1: return static_cast<std::int64_t>(rng() % 10001) - 5000;
-    case 2: return -4970 + static_cast<std::int64_t>(rng() % 60);   // denormals and below
-    case 3: return 4900 + static_cast<std::int64_t>(rng() % 60);    // near the top
-    case 4: return -310 - static_cast<std::int64_t>(rng() % 20);
-    case 5: return static_cast<std::int64_t>(rng() % 2001) - 1000;
-    case 6: return static_cast<std::int64_t>(rng() % 3) == 0 ? 99999999999999LL : -99999999999999LL;
-    default: return 0;
+    case 0:
+        return static_cast<std::int64_t>(rng() % 61) - 30;
+    case 1:
+        return static_cast<std::int64_t>(rng() % 10001) - 5000;
+    case 2:
+        return -4970 + static_cast<std::int64_t>(rng() % 60);  // denormals and below
+    case 3:
+        return 4900 + static_cast<std::int64_t>(rng() % 60);  // near the top
+    case 4:
+        return -310 - static_cast<std::int64_t>(rng() % 20);
+    case 5:
+        return static_cast<std::int64_t>(rng() % 2001) - 1000;
+    case 6:
+        return static_cast<std::int64_t>(rng() % 3) == 0 ? 99999999999999LL : -99999999999999LL;
+    default:
+        return 0;
     }
 }
 
@@ -145,9 +153,15 @@ void RandomExtended(std::mt19937_64& rng, unsigned& biased, std::uint64_t& signi
         if (significand == 0)
             significand = 1;
         return;
-    case 1: biased = 1 + static_cast<unsigned>(rng() % 0x7FFE); break;
-    case 2: biased = 0x7FFE - static_cast<unsigned>(rng() % 8); break;
-    default: biased = 16383 - 300 + static_cast<unsigned>(rng() % 600); break;
+    case 1:
+        biased = 1 + static_cast<unsigned>(rng() % 0x7FFE);
+        break;
+    case 2:
+        biased = 0x7FFE - static_cast<unsigned>(rng() % 8);
+        break;
+    default:
+        biased = 16383 - 300 + static_cast<unsigned>(rng() % 600);
+        break;
     }
     significand |= std::uint64_t{1} << 63;
 }
@@ -220,7 +234,8 @@ private slots:
             const long double high = MakeExtended(negative, upBiased, upSignificand);
             const long double even = (significand & 1) == 0 ? low : high;
 
-            const ExactDecimalText mid = ExactDecimal(2 * static_cast<unsigned __int128>(significand) + 1, exponent2 - 1);
+            const ExactDecimalText mid =
+                ExactDecimal(2 * static_cast<unsigned __int128>(significand) + 1, exponent2 - 1);
             const std::size_t pad = rng() % 4 == 0 ? 20000 + rng() % 2000 : 1 + rng() % 30;
             const std::string sign = negative ? "-" : "";
             const struct {
@@ -228,17 +243,22 @@ private slots:
                 long double expected;
             } cases[] = {
                 {sign + Spell(rng, mid.digits, mid.exponent10), even},
-                {sign + Spell(rng, mid.digits + std::string(pad, '0') + "1",
-                              mid.exponent10 - static_cast<std::int64_t>(pad) - 1), high},
-                {sign + Spell(rng, DecrementDigits(mid.digits) + std::string(pad, '9'),
-                              mid.exponent10 - static_cast<std::int64_t>(pad)), low},
+                {sign
+                     + Spell(rng, mid.digits + std::string(pad, '0') + "1",
+                             mid.exponent10 - static_cast<std::int64_t>(pad) - 1),
+                 high},
+                {sign
+                     + Spell(rng, DecrementDigits(mid.digits) + std::string(pad, '9'),
+                             mid.exponent10 - static_cast<std::int64_t>(pad)),
+                 low},
             };
             for (const auto& c : cases) {
                 QString error;
                 try {
                     const long double got = StrToFloat(U(c.text));
                     if (!SameBits(got, c.expected))
-                        error = QStringLiteral("got %1, expected %2").arg(Describe(got), Describe(c.expected));
+                        error =
+                            QStringLiteral("got %1, expected %2").arg(Describe(got), Describe(c.expected));
                 } catch (const EConvertError&) {
                     error = QStringLiteral("rejected");
                 }

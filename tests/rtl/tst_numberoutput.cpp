@@ -122,13 +122,17 @@ private slots:
         QTest::addColumn<QString>("expected");
         QTest::newRow("none") << int(u'.') << 0 << Extended{12345678} << QStringLiteral("12345678.00");
         QTest::newRow("none, 1500") << int(u',') << 0 << Extended{1500} << QStringLiteral("1500,00");
-        QTest::newRow("comma") << int(u'.') << int(u',') << Extended{-1234567.5L} << QStringLiteral("-1,234,567.50");
+        QTest::newRow("comma") << int(u'.') << int(u',') << Extended{-1234567.5L}
+                               << QStringLiteral("-1,234,567.50");
         QTest::newRow("space") << int(u',') << int(u' ') << Extended{1500} << QStringLiteral("1 500,00");
-        QTest::newRow("no-break space") << int(u',') << 0xA0 << Extended{1500} << QStringLiteral("1\u00a0500,00");
+        QTest::newRow("no-break space")
+            << int(u',') << 0xA0 << Extended{1500} << QStringLiteral("1\u00a0500,00");
         QTest::newRow("narrow no-break space")
             << int(u',') << 0x202F << Extended{12345678} << QStringLiteral("12\u202f345\u202f678,00");
-        QTest::newRow("three digits, no group") << int(u',') << int(u' ') << Extended{999.999L} << QStringLiteral("1 000,00");
-        QTest::newRow("exponent form ungrouped") << int(u'\u066b') << int(u' ') << Extended{1.5e8L} << QStringLiteral("1\u066b5E08");
+        QTest::newRow("three digits, no group")
+            << int(u',') << int(u' ') << Extended{999.999L} << QStringLiteral("1 000,00");
+        QTest::newRow("exponent form ungrouped")
+            << int(u'\u066b') << int(u' ') << Extended{1.5e8L} << QStringLiteral("1\u066b5E08");
     }
     void groupingSymbols()
     {

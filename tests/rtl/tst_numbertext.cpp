@@ -7,8 +7,8 @@
 
 #include <QElapsedTimer>
 
-#include <cfloat>
 #include <cfenv>
+#include <cfloat>
 
 namespace {
 
@@ -46,7 +46,9 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<Extended>("expected");
-        auto row = [](const char* text, long double v) { QTest::newRow(text) << QString::fromUtf8(text) << Extended{v}; };
+        auto row = [](const char* text, long double v) {
+            QTest::newRow(text) << QString::fromUtf8(text) << Extended{v};
+        };
         row("0", 0.0L);
         row("-0", -0.0L);
         row("+0", 0.0L);
@@ -77,8 +79,8 @@ private slots:
         row("3,64519953188247460253e-4951", LDBL_TRUE_MIN);
         row("-3,64519953188247460253e-4951", -LDBL_TRUE_MIN);
         row("1e-4950", 1e-4950L);
-        row("1,83e-4951", LDBL_TRUE_MIN);   // just above half the smallest denormal
-        row("1,82e-4951", 0.0L);            // just below it
+        row("1,83e-4951", LDBL_TRUE_MIN);  // just above half the smallest denormal
+        row("1,82e-4951", 0.0L);           // just below it
         row("-1,82e-4951", -0.0L);
         row("1e-99999999999999", 0.0L);
         row("-1e-99999999999999", -0.0L);
@@ -103,12 +105,59 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         const char16_t* texts[] = {
-            u"", u" ", u"   ", u"+", u"-", u" - ", u"abc", u"1a", u"a1", u"inf", u"-inf", u"INF",
-            u"nan", u"NaN", u"infinity", u"0x10", u"0x1p3", u"1.5", u"1 000", u"1 000,5",
-            u"1\u00a0000", u"1,,5", u"1,5,", u",,", u"1,5,6", u"1e", u"1e+", u"1E-", u"e5", u"E",
-            u",e", u"1 e5", u"1e 5", u"- 1", u"+-1", u"--1", u"1-", u"1+", u"\t1", u"1\n",
-            u"\u00a01", u"1\u00a0", u"\u0661", u"\uff11", u"1e5,5", u"1e,5", u"1e5e5", u"1d5",
-            u"1,2e4932", u"1e4933", u"-1e5000", u"1e999999999999999999", u"-1e999999999999999999999",
+            u"",
+            u" ",
+            u"   ",
+            u"+",
+            u"-",
+            u" - ",
+            u"abc",
+            u"1a",
+            u"a1",
+            u"inf",
+            u"-inf",
+            u"INF",
+            u"nan",
+            u"NaN",
+            u"infinity",
+            u"0x10",
+            u"0x1p3",
+            u"1.5",
+            u"1 000",
+            u"1 000,5",
+            u"1\u00a0000",
+            u"1,,5",
+            u"1,5,",
+            u",,",
+            u"1,5,6",
+            u"1e",
+            u"1e+",
+            u"1E-",
+            u"e5",
+            u"E",
+            u",e",
+            u"1 e5",
+            u"1e 5",
+            u"- 1",
+            u"+-1",
+            u"--1",
+            u"1-",
+            u"1+",
+            u"\t1",
+            u"1\n",
+            u"\u00a01",
+            u"1\u00a0",
+            u"\u0661",
+            u"\uff11",
+            u"1e5,5",
+            u"1e,5",
+            u"1e5e5",
+            u"1d5",
+            u"1,2e4932",
+            u"1e4933",
+            u"-1e5000",
+            u"1e999999999999999999",
+            u"-1e999999999999999999999",
         };
         for (const char16_t* t : texts)
             QTest::newRow(QString::fromStdU16String(t).toUtf8().constData()) << QString::fromStdU16String(t);
@@ -148,7 +197,8 @@ private slots:
         // tie goes up and out of range. A hair below it stays at LDBL_MAX.
         const ExactDecimalText half = ExactDecimal((static_cast<unsigned __int128>(1) << 65) - 1, 16383 - 64);
         QVERIFY_THROWS_EXCEPTION(EConvertError, StrToFloat(U(half.Text())));
-        const std::string below = DecrementDigits(half.digits) + "9999e" + std::to_string(half.exponent10 - 4);
+        const std::string below =
+            DecrementDigits(half.digits) + "9999e" + std::to_string(half.exponent10 - 4);
         COMPARE_BITS(StrToFloat(U(below)), LDBL_MAX);
     }
 
@@ -168,7 +218,8 @@ private slots:
         const ExactDecimalText tiny = ExactDecimal(1, -16446);  // half the smallest denormal
         QVERIFY(tiny.digits.size() > 11000);
         QTest::newRow("half smallest denormal") << QString::fromStdString(tiny.Text()) << Extended{0.0L};
-        QTest::newRow("-half smallest denormal") << QString::fromStdString("-" + tiny.Text()) << Extended{-0.0L};
+        QTest::newRow("-half smallest denormal")
+            << QString::fromStdString("-" + tiny.Text()) << Extended{-0.0L};
         QTest::newRow("half smallest denormal + far 1")
             << QString::fromStdString(tiny.digits + far + "1e" + std::to_string(tiny.exponent10 - 30001))
             << Extended{LDBL_TRUE_MIN};
@@ -177,11 +228,12 @@ private slots:
                                       + std::to_string(tiny.exponent10 - 30000))
             << Extended{0.0L};
         const ExactDecimalText threeHalves = ExactDecimal(3, -16446);  // between 1 and 2 denormal ulps
-        QTest::newRow("1.5 smallest denormals") << QString::fromStdString(threeHalves.Text())
-                                                << Extended{2 * LDBL_TRUE_MIN};
+        QTest::newRow("1.5 smallest denormals")
+            << QString::fromStdString(threeHalves.Text()) << Extended{2 * LDBL_TRUE_MIN};
         // Zeros before the first significant digit do not count toward the kept digits.
         QTest::newRow("5000 leading zeros")
-            << (QStringLiteral("0,") + QString(5000, QLatin1Char('0')) + QStringLiteral("1e5000")) << Extended{0.1L};
+            << (QStringLiteral("0,") + QString(5000, QLatin1Char('0')) + QStringLiteral("1e5000"))
+            << Extended{0.1L};
     }
     void tiesDecidedFarOut()
     {

@@ -55,7 +55,10 @@ public:
     }
 
     QString Box(int box) const { return QString::fromStdU16String(boxes[static_cast<std::size_t>(box)]); }
-    void SetBox(int box, const QString& text) { boxes[static_cast<std::size_t>(box)] = text.toStdU16String(); }
+    void SetBox(int box, const QString& text)
+    {
+        boxes[static_cast<std::size_t>(box)] = text.toStdU16String();
+    }
 
     // Fills row r's entry boxes; the arguments come in read order.
     void SetRow(int r, const QString& k, const QString& m, const QString& koszt, const QString& p,

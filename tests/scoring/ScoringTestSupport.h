@@ -89,6 +89,6 @@ private:
 }  // namespace ScoringTest
 
 // Fails the test unless the double is the expected one bit for bit (NaN: any NaN).
-#define CHECK_DOUBLE(actual, expected)                                                        \
-    QVERIFY2(ScoringTest::SameDouble((actual), (expected)),                                   \
+#define CHECK_DOUBLE(actual, expected)                                                                       \
+    QVERIFY2(ScoringTest::SameDouble((actual), (expected)),                                                  \
              qPrintable(ScoringTest::Describe(#actual, (actual), (expected))))

@@ -37,9 +37,9 @@ private slots:
     // band gives this time is the one of the row's last match.
     void bandsAndKeptFactors_data()
     {
-        QTest::addColumn<QStringList>("before");   // k, m, Koszt, Pc, P of an earlier click; empty: none
-        QTest::addColumn<QStringList>("entries");  // k, m, Koszt, Pc, P
-        QTest::addColumn<QStringList>("expected"); // t, A, u, B, Pp
+        QTest::addColumn<QStringList>("before");    // k, m, Koszt, Pc, P of an earlier click; empty: none
+        QTest::addColumn<QStringList>("entries");   // k, m, Koszt, Pc, P
+        QTest::addColumn<QStringList>("expected");  // t, A, u, B, Pp
 
         const QStringList shareOf08 = {"2", "5", "1500", "140", "140"};  // A 1.25, B 0.8
         const QStringList shareOf09 = {"3", "4", "1500", "100", "100"};  // A 1.25, B 0.9
@@ -93,30 +93,27 @@ private slots:
              "83.33333333333333"});
 
         // Factors kept from the earlier click, zero divisors, overflow.
-        row("u 1.25, never matched", {"5", "4", "1500", "100", "100"},
-            {"15", "1.25", "1.25", "0", "0"});
+        row("u 1.25, never matched", {"5", "4", "1500", "100", "100"}, {"15", "1.25", "1.25", "0", "0"});
         after("u 1.25 keeps 0.8", shareOf08, {"5", "4", "1500", "100", "100"},
-            {"15", "1.25", "1.25", "0.8", "100"});
+              {"15", "1.25", "1.25", "0.8", "100"});
         after("u 0 keeps 0.9", shareOf09, {"0", "4", "1500", "100", "100"},
-            {"15", "1.25", "0", "0.9", "112.5"});
-        row("u -0.25, never matched", {"-1", "4", "1500", "100", "100"},
-            {"15", "1.25", "-0.25", "0", "0"});
+              {"15", "1.25", "0", "0.9", "112.5"});
+        row("u -0.25, never matched", {"-1", "4", "1500", "100", "100"}, {"15", "1.25", "-0.25", "0", "0"});
         after("t -10 keeps 1.25", low, {"1", "1", "-100", "10", "100"}, {"-10", "1.25", "1", "1", "125"});
         after("Pc 0, Koszt > 0", free, {"1", "1", "1500", "0", "100"}, {"inf", "0.75", "1", "1", "75"});
         after("Pc 0, Koszt < 0 keeps 1", middle, {"1", "1", "-1500", "0", "100"},
-            {"-inf", "1", "1", "1", "100"});
+              {"-inf", "1", "1", "1", "100"});
         after("Pc -0, Koszt > 0 keeps 1.25", low, {"1", "1", "100", "-0", "100"},
-            {"-inf", "1.25", "1", "1", "125"});
+              {"-inf", "1.25", "1", "1", "125"});
         after("0 / 0 keeps 1.25", low, {"1", "1", "0", "0", "100"}, {"nan", "1.25", "1", "1", "125"});
         after("m 0, k > 0 keeps 1", low, {"2", "0", "1500", "100", "100"}, {"15", "1.25", "inf", "1", "125"});
         after("m 0, k < 0 keeps 0.9", shareOf09, {"-2", "0", "1500", "100", "100"},
-            {"15", "1.25", "-inf", "0.9", "112.5"});
+              {"15", "1.25", "-inf", "0.9", "112.5"});
         after("0 / 0 keeps 0.8", shareOf08, {"0", "0", "1500", "100", "100"},
-            {"15", "1.25", "nan", "0.8", "100"});
+              {"15", "1.25", "nan", "0.8", "100"});
         row("the form's first texts", {"1", "1", "0", "0", "0"}, {"nan", "0", "1", "1", "0"});
         row("P beyond a double", {"1", "1", "1500", "100", "1e400"}, {"15", "1.25", "1", "1", "inf"});
-        row("P beyond a double, factor 0", {"1", "1", "0", "0", "1e400"},
-            {"nan", "0", "1", "1", "nan"});
+        row("P beyond a double, factor 0", {"1", "1", "0", "0", "1e400"}, {"nan", "0", "1", "1", "nan"});
     }
 
     void bandsAndKeptFactors()
@@ -151,13 +148,14 @@ private slots:
         QTest::addColumn<QString>("text");
 
         QTest::newRow("2,9 x 1.5 x 0.9") << QStringList{"3", "4", "0", "100", "2,9"}
-                                         << "3.91500000000000003552713678800500929355621337890625" << "3,92";
-        QTest::newRow("0,44 x 1.25 x 0.9")
-            << QStringList{"3", "4", "100", "10", "0,44"}
-            << "0.49499999999999999555910790149937383830547332763671875" << "0,49";
-        QTest::newRow("0,01 x 0.75 x 2/3")
-            << QStringList{"1", "4", "7000", "100", "0,01"}
-            << "0.005000000000000000104083408558608425664715468883514404296875" << "0,01";
+                                         << "3.91500000000000003552713678800500929355621337890625"
+                                         << "3,92";
+        QTest::newRow("0,44 x 1.25 x 0.9") << QStringList{"3", "4", "100", "10", "0,44"}
+                                           << "0.49499999999999999555910790149937383830547332763671875"
+                                           << "0,49";
+        QTest::newRow("0,01 x 0.75 x 2/3") << QStringList{"1", "4", "7000", "100", "0,01"}
+                                           << "0.005000000000000000104083408558608425664715468883514404296875"
+                                           << "0,01";
     }
 
     void ppRounding()

@@ -66,8 +66,8 @@ private slots:
         // Row 1 first: the two large Pp cancel before 1,5 is added. From the last row
         // up, 1,5 is lost against -1,5E20 even in extended precision and the sum is 0.
         QTest::newRow("sum from row 1 down")
-            << QStringList{"1 1 0 1e20 1", "1 1 0 -1e20 1", "1 1 0 1 1"} << QStringList{"1,5E20", "-1,5E20", "1,50"}
-            << "1,50" << QStringList{PointsWarning};
+            << QStringList{"1 1 0 1e20 1", "1 1 0 -1e20 1", "1 1 0 1 1"}
+            << QStringList{"1,5E20", "-1,5E20", "1,50"} << "1,50" << QStringList{PointsWarning};
         QTest::newRow("negative Pp") << QStringList{row140, "1 1 0 -10 1"} << QStringList{"140,00", "-15,00"}
                                      << "125,00" << QStringList{};
         QTest::newRow("exponent form") << QStringList{"1 1 0 100000000 1"} << QStringList{"1,5E08"}
@@ -79,7 +79,8 @@ private slots:
             << QStringList{PointsWarning};
         QTest::newRow("0 / 0 on the first click")
             << QStringList{"1 1 0 0 0"} << QStringList{"0,00"} << "0,00" << QStringList{};
-        QTest::newRow("Pc 0") << QStringList{"1 1 1500 100 0"} << QStringList{"75,00"} << "75,00" << QStringList{};
+        QTest::newRow("Pc 0") << QStringList{"1 1 1500 100 0"} << QStringList{"75,00"} << "75,00"
+                              << QStringList{};
     }
 
     void texts()

@@ -15,7 +15,8 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("visible");  // what the box shows, break hints removed
-        QTest::newRow("short stays") << "Nie może być 0." << "Nie może być 0.";
+        QTest::newRow("short stays") << "Nie może być 0."
+                                     << "Nie może być 0.";
         const QString longLine = QString(2000, u'a');
         QTest::newRow("cut after the limit") << longLine << QString(600, u'a') + u'…';
         QString manyLines;
@@ -27,8 +28,8 @@ private slots:
         QTest::newRow("cut after fifteen lines") << manyLines << first.join(u'\n') + u'…';
         // 599 letters and an emoji: the pair of halves at 599/600 stays whole.
         const QString emoji = QString::fromUtf16(u"\U0001F600");
-        QTest::newRow("no half character") << QString(599, u'b') + emoji + QStringLiteral("cc")
-                                           << QString(599, u'b') + emoji + u'…';
+        QTest::newRow("no half character")
+            << QString(599, u'b') + emoji + QStringLiteral("cc") << QString(599, u'b') + emoji + u'…';
     }
 
     void shownText()
@@ -55,8 +56,8 @@ private slots:
         QTest::newRow("isolated") << "'abc' x" << 1 << 3 << QStringLiteral("'") + fsi + "abc" + pdi + tail;
         QTest::newRow("nothing typed, no marks") << "'' x" << 1 << 0 << "'' x";
         const QString many(700, u'x');
-        QTest::newRow("cut inside it") << u'\'' + many + tail << 1 << 700
-                                       << QStringLiteral("'") + fsi + QString(599, u'x') + pdi + u'…';
+        QTest::newRow("cut inside it")
+            << u'\'' + many + tail << 1 << 700 << QStringLiteral("'") + fsi + QString(599, u'x') + pdi + u'…';
         QTest::newRow("cut inside an isolate of its own")
             << u'\'' + rli + many + tail << 1 << 701
             << QStringLiteral("'") + fsi + rli + QString(598, u'x') + pdi + pdi + u'…';
@@ -73,8 +74,8 @@ private slots:
         QString isolatedParagraphs;
         for (QChar c : paragraphs)
             isolatedParagraphs += c.isLetter() ? QString(fsi) + c + pdi : QString(c);
-        QTest::newRow("paragraph by paragraph") << u'\'' + paragraphs + tail << 1 << 9
-                                                << u'\'' + isolatedParagraphs + tail;
+        QTest::newRow("paragraph by paragraph")
+            << u'\'' + paragraphs + tail << 1 << 9 << u'\'' + isolatedParagraphs + tail;
         QTest::newRow("after the cut") << QString(650, u'a') + "'b'" << 651 << 1 << QString(600, u'a') + u'…';
     }
 
@@ -92,15 +93,24 @@ private slots:
     {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("title");
-        QTest::newRow("plain") << "/usr/bin/Varnomet" << "Varnomet";
-        QTest::newRow("windows upper case") << "C:\\Program Files\\VARNOMET.EXE" << "Varnomet";
-        QTest::newRow("lower case stays") << "/opt/varnomet" << "varnomet";
-        QTest::newRow("first full stop on") << "/x/My.App.v2.exe" << "My";
-        QTest::newRow("folder with a dot") << "/home/a.b/ProGRAM" << "Program";
-        QTest::newRow("non-ASCII") << "/x/ŁÓDŹ.exe" << "Łódź";
-        QTest::newRow("one letter") << "/x/v" << "v";
-        QTest::newRow("two letters") << "C:\\AB.exe" << "Ab";
-        QTest::newRow("leading dot") << "/x/.hidden" << "";
+        QTest::newRow("plain") << "/usr/bin/Varnomet"
+                               << "Varnomet";
+        QTest::newRow("windows upper case") << "C:\\Program Files\\VARNOMET.EXE"
+                                            << "Varnomet";
+        QTest::newRow("lower case stays") << "/opt/varnomet"
+                                          << "varnomet";
+        QTest::newRow("first full stop on") << "/x/My.App.v2.exe"
+                                            << "My";
+        QTest::newRow("folder with a dot") << "/home/a.b/ProGRAM"
+                                           << "Program";
+        QTest::newRow("non-ASCII") << "/x/ŁÓDŹ.exe"
+                                   << "Łódź";
+        QTest::newRow("one letter") << "/x/v"
+                                    << "v";
+        QTest::newRow("two letters") << "C:\\AB.exe"
+                                     << "Ab";
+        QTest::newRow("leading dot") << "/x/.hidden"
+                                     << "";
     }
 
     void applicationTitle()
@@ -114,17 +124,26 @@ private slots:
     {
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("empty stays empty") << "" << "";
-        QTest::newRow("letter") << "abc" << "abc.";
+        QTest::newRow("empty stays empty") << ""
+                                           << "";
+        QTest::newRow("letter") << "abc"
+                                << "abc.";
         QTest::newRow("quote") << "'x' is not a valid floating point value"
                                << "'x' is not a valid floating point value.";
-        QTest::newRow("full stop kept") << "Koniec." << "Koniec.";
-        QTest::newRow("comma is below full stop") << "a," << "a,";
-        QTest::newRow("space") << "a " << "a ";
-        QTest::newRow("slash is above") << "a/" << "a/.";
-        QTest::newRow("digit") << "12" << "12.";
-        QTest::newRow("exclamation is below") << "Uwaga!" << "Uwaga!";
-        QTest::newRow("Polish letter") << "żółć" << "żółć.";
+        QTest::newRow("full stop kept") << "Koniec."
+                                        << "Koniec.";
+        QTest::newRow("comma is below full stop") << "a,"
+                                                  << "a,";
+        QTest::newRow("space") << "a "
+                               << "a ";
+        QTest::newRow("slash is above") << "a/"
+                                        << "a/.";
+        QTest::newRow("digit") << "12"
+                               << "12.";
+        QTest::newRow("exclamation is below") << "Uwaga!"
+                                              << "Uwaga!";
+        QTest::newRow("Polish letter") << "żółć"
+                                       << "żółć.";
     }
 
     void errorBoxText()
