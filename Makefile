@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS  ?= $(shell nproc)
 
-.PHONY: deps configure build program run test fuzz clean
+.PHONY: deps configure build program run test format-check fuzz clean
 
 deps:
 	bash scripts/install-deps.sh
@@ -22,7 +22,13 @@ run: program
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	$(MAKE) format-check
 	$(MAKE) fuzz
+
+# The C++ sources as .clang-format lays them out; skipped where clang-format is
+# not installed.
+format-check:
+	bash scripts/check-format.sh
 
 fuzz: deps
 	bash fuzz/run.sh

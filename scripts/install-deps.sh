@@ -12,6 +12,7 @@ packages=(
   qt6-qpa-plugins fontconfig fonts-dejavu-core fonts-wine
   # tests and checks: Windows resource compiler, fuzzing, a display for focus checks
   binutils-mingw-w64-x86-64 desktop-file-utils clang libclang-rt-14-dev python3
+  clang-format
   xvfb xauth
   # benchmark
   time
