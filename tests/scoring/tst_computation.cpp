@@ -12,10 +12,10 @@ using namespace ScoringTest;
 
 namespace {
 
-// Row 1's entries, in the column order k, m, Koszt, Pc, P of the tables below.
-void SetRow1(FakeScoringWindow& window, const QStringList& kmKosztPcP)
+// Row 1's entries, in read order (k, m, Koszt, P, Pc) as in every test helper.
+void SetRow1(FakeScoringWindow& window, const QStringList& entries)
 {
-    window.SetRow(1, kmKosztPcP[0], kmKosztPcP[1], kmKosztPcP[2], kmKosztPcP[4], kmKosztPcP[3]);
+    window.SetRow(1, entries[0], entries[1], entries[2], entries[3], entries[4]);
 }
 
 }  // namespace
@@ -37,8 +37,8 @@ private slots:
     // band gives this time is the one of the row's last match.
     void bandsAndKeptFactors_data()
     {
-        QTest::addColumn<QStringList>("before");    // k, m, Koszt, Pc, P of an earlier click; empty: none
-        QTest::addColumn<QStringList>("entries");   // k, m, Koszt, Pc, P
+        QTest::addColumn<QStringList>("before");    // k, m, Koszt, P, Pc of an earlier click; empty: none
+        QTest::addColumn<QStringList>("entries");   // k, m, Koszt, P, Pc
         QTest::addColumn<QStringList>("expected");  // t, A, u, B, Pp
 
         const QStringList shareOf08 = {"2", "5", "1500", "140", "140"};  // A 1.25, B 0.8
@@ -67,28 +67,28 @@ private slots:
         row("u 1", {"4", "4", "1500", "100", "100"}, {"15", "1.25", "1", "1", "125"});
         row("t 90, u 1/3", {"1", "3", "9000", "100", "100"},
             {"90", "0.75", "0.3333333333333333", "0.8", "60"});
-        row("t 37.5, u 2/3", {"2", "3", "1500", "40", "70"},
+        row("t 37.5, u 2/3", {"2", "3", "1500", "70", "40"},
             {"37.5", "1", "0.6666666666666666", "0.9", "63"});
-        row("fractional P", {"1", "1", "0", "100", "200.5"}, {"0", "1.5", "1", "1", "300.75"});
+        row("fractional P", {"1", "1", "0", "200.5", "100"}, {"0", "1.5", "1", "1", "300.75"});
         row("negative k and m", {"-1", "-4", "1500", "100", "100"},
             {"15", "1.25", "0.25", "0.6666666666666666", "83.33333333333333"});
-        row("negative Koszt and Pc", {"1", "1", "-1500", "-100", "100"}, {"15", "1.25", "1", "1", "125"});
-        row("t -0 is free", {"1", "1", "0", "-20", "100"}, {"-0", "1.5", "1", "1", "150"});
-        row("negative P", {"1", "1", "1500", "100", "-100"}, {"15", "1.25", "1", "1", "-125"});
-        row("Koszt below the smallest double", {"1", "1", "1e-400", "10", "100"},
+        row("negative Koszt and Pc", {"1", "1", "-1500", "100", "-100"}, {"15", "1.25", "1", "1", "125"});
+        row("t -0 is free", {"1", "1", "0", "100", "-20"}, {"-0", "1.5", "1", "1", "150"});
+        row("negative P", {"1", "1", "1500", "-100", "100"}, {"15", "1.25", "1", "1", "-125"});
+        row("Koszt below the smallest double", {"1", "1", "1e-400", "100", "10"},
             {"0", "1.5", "1", "1", "150"});
 
         // Exact quotients just off a bound whose doubles are the bound.
         row("u rounds to 0.75", {"480.78480238631556", "641.046403181754", "1500", "100", "100"},
             {"15", "1.25", "0.75", "0.9", "112.5"});
-        row("t rounds to 30", {"1", "1", "8181.902162183499", "272.7300720727833", "100"},
+        row("t rounds to 30", {"1", "1", "8181.902162183499", "100", "272.7300720727833"},
             {"30", "1.25", "1", "1", "125"});
-        row("t rounds to 60", {"1", "1", "15613.53163032362", "260.2255271720603", "100"},
+        row("t rounds to 60", {"1", "1", "15613.53163032362", "100", "260.2255271720603"},
             {"60", "1", "1", "1", "100"});
 
         // Quotients rounded first to 64 bits, then to double: both differ in the last
         // bit from a division made directly in double.
-        row("quotients rounded twice", {"1", "2731", "9", "3535", "100"},
+        row("quotients rounded twice", {"1", "2731", "9", "100", "3535"},
             {"0.0025459688826025458", "1.25", "0.00036616623947272064", "0.6666666666666666",
              "83.33333333333333"});
 
@@ -99,21 +99,21 @@ private slots:
         after("u 0 keeps 0.9", shareOf09, {"0", "4", "1500", "100", "100"},
               {"15", "1.25", "0", "0.9", "112.5"});
         row("u -0.25, never matched", {"-1", "4", "1500", "100", "100"}, {"15", "1.25", "-0.25", "0", "0"});
-        after("t -10 keeps 1.25", low, {"1", "1", "-100", "10", "100"}, {"-10", "1.25", "1", "1", "125"});
-        after("Pc 0, Koszt > 0", free, {"1", "1", "1500", "0", "100"}, {"inf", "0.75", "1", "1", "75"});
-        after("Pc 0, Koszt < 0 keeps 1", middle, {"1", "1", "-1500", "0", "100"},
+        after("t -10 keeps 1.25", low, {"1", "1", "-100", "100", "10"}, {"-10", "1.25", "1", "1", "125"});
+        after("Pc 0, Koszt > 0", free, {"1", "1", "1500", "100", "0"}, {"inf", "0.75", "1", "1", "75"});
+        after("Pc 0, Koszt < 0 keeps 1", middle, {"1", "1", "-1500", "100", "0"},
               {"-inf", "1", "1", "1", "100"});
-        after("Pc -0, Koszt > 0 keeps 1.25", low, {"1", "1", "100", "-0", "100"},
+        after("Pc -0, Koszt > 0 keeps 1.25", low, {"1", "1", "100", "100", "-0"},
               {"-inf", "1.25", "1", "1", "125"});
-        after("0 / 0 keeps 1.25", low, {"1", "1", "0", "0", "100"}, {"nan", "1.25", "1", "1", "125"});
+        after("0 / 0 keeps 1.25", low, {"1", "1", "0", "100", "0"}, {"nan", "1.25", "1", "1", "125"});
         after("m 0, k > 0 keeps 1", low, {"2", "0", "1500", "100", "100"}, {"15", "1.25", "inf", "1", "125"});
         after("m 0, k < 0 keeps 0.9", shareOf09, {"-2", "0", "1500", "100", "100"},
               {"15", "1.25", "-inf", "0.9", "112.5"});
         after("0 / 0 keeps 0.8", shareOf08, {"0", "0", "1500", "100", "100"},
               {"15", "1.25", "nan", "0.8", "100"});
         row("the form's first texts", {"1", "1", "0", "0", "0"}, {"nan", "0", "1", "1", "0"});
-        row("P beyond a double", {"1", "1", "1500", "100", "1e400"}, {"15", "1.25", "1", "1", "inf"});
-        row("P beyond a double, factor 0", {"1", "1", "0", "0", "1e400"}, {"nan", "0", "1", "1", "nan"});
+        row("P beyond a double", {"1", "1", "1500", "1e400", "100"}, {"15", "1.25", "1", "1", "inf"});
+        row("P beyond a double, factor 0", {"1", "1", "0", "1e400", "0"}, {"nan", "0", "1", "1", "nan"});
     }
 
     void bandsAndKeptFactors()
@@ -143,17 +143,17 @@ private slots:
     // double first gives another double, and another text, for these entries.
     void ppRounding_data()
     {
-        QTest::addColumn<QStringList>("entries");  // k, m, Koszt, Pc, P (decimal comma)
+        QTest::addColumn<QStringList>("entries");  // k, m, Koszt, P, Pc (decimal comma)
         QTest::addColumn<QString>("pp");
         QTest::addColumn<QString>("text");
 
-        QTest::newRow("2,9 x 1.5 x 0.9") << QStringList{"3", "4", "0", "100", "2,9"}
+        QTest::newRow("2,9 x 1.5 x 0.9") << QStringList{"3", "4", "0", "2,9", "100"}
                                          << "3.91500000000000003552713678800500929355621337890625"
                                          << "3,92";
-        QTest::newRow("0,44 x 1.25 x 0.9") << QStringList{"3", "4", "100", "10", "0,44"}
+        QTest::newRow("0,44 x 1.25 x 0.9") << QStringList{"3", "4", "100", "0,44", "10"}
                                            << "0.49499999999999999555910790149937383830547332763671875"
                                            << "0,49";
-        QTest::newRow("0,01 x 0.75 x 2/3") << QStringList{"1", "4", "7000", "100", "0,01"}
+        QTest::newRow("0,01 x 0.75 x 2/3") << QStringList{"1", "4", "7000", "0,01", "100"}
                                            << "0.005000000000000000104083408558608425664715468883514404296875"
                                            << "0,01";
     }
