@@ -3,9 +3,10 @@
 // no-break space as grouping symbol, as on a Polish desktop; the regional symbols
 // are put back when the form closes.
 #include <memory>
+#include <optional>
 
-#include "FormatSettings.h"
 #include "GuiTest.h"
+#include "RegionalSymbols.h"
 #include "Unit1.h"
 
 class FormFixture : public QObject {
@@ -14,9 +15,7 @@ protected:
 
     void openForm()
     {
-        keptSymbols_ = FormatSettings;
-        FormatSettings.DecimalSeparator = u',';
-        FormatSettings.ThousandSeparator = u'\u00a0';
+        symbols_.emplace(u',', u'\u00a0');
         form = std::make_unique<TForm1>(Application);
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
@@ -25,9 +24,9 @@ protected:
     {
         form->close();
         form.reset();
-        FormatSettings = keptSymbols_;
+        symbols_.reset();
     }
 
 private:
-    TFormatSettings keptSymbols_;
+    std::optional<RegionalSymbols> symbols_;
 };

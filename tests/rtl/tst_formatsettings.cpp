@@ -1,6 +1,7 @@
 // The regional symbols as read from the C library's locale.
 #include "FormatSettings.h"
 #include "NumberTestSupport.h"
+#include "RegionalSymbols.h"
 
 #include <climits>
 #include <clocale>
@@ -12,8 +13,7 @@ private slots:
     void cLocaleHasFullStopAndNoGrouping()
     {
         QVERIFY(std::setlocale(LC_ALL, "C"));
-        FormatSettings.DecimalSeparator = u'x';
-        FormatSettings.ThousandSeparator = u'y';
+        const RegionalSymbols unlikely(u'x', u'y');
         LoadFormatSettingsFromLocale();
         QCOMPARE(int(FormatSettings.DecimalSeparator), int(u'.'));
         QCOMPARE(int(FormatSettings.ThousandSeparator), 0);

@@ -6,11 +6,13 @@
 #include "NumberDigits.h"
 #include "NumberTestSupport.h"
 #include "NumberText.h"
+#include "RegionalSymbols.h"
 
 #include <clocale>
 #include <cmath>
 #include <cstdlib>
 #include <locale.h>
+#include <optional>
 #include <random>
 
 using namespace NumberInternals;
@@ -179,12 +181,11 @@ std::string Spell(std::mt19937_64& rng, const std::string& digits, std::int64_t 
 class NumberDifferentialTest : public QObject {
     Q_OBJECT
 
+    std::optional<RegionalSymbols> symbols_;
+
 private slots:
-    void init()
-    {
-        FormatSettings.DecimalSeparator = u',';
-        FormatSettings.ThousandSeparator = u' ';
-    }
+    void init() { symbols_.emplace(u',', u' '); }
+    void cleanup() { symbols_.reset(); }
 
     void randomTextsMatchTheCLibrary()
     {

@@ -2,10 +2,12 @@
 #include "FormatSettings.h"
 #include "NumberOutput.h"
 #include "NumberTestSupport.h"
+#include "RegionalSymbols.h"
 
 #include <cfenv>
 #include <cfloat>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -24,12 +26,11 @@ double Points(double p, float a, double b)
 class NumberOutputTest : public QObject {
     Q_OBJECT
 
+    std::optional<RegionalSymbols> symbols_;
+
 private slots:
-    void init()
-    {
-        FormatSettings.DecimalSeparator = u',';
-        FormatSettings.ThousandSeparator = u'.';
-    }
+    void init() { symbols_.emplace(u',', u'.'); }
+    void cleanup() { symbols_.reset(); }
 
     // Comma as decimal symbol and a full stop as grouping symbol throughout.
     void formats_data()

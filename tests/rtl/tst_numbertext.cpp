@@ -4,11 +4,13 @@
 #include "FormatSettings.h"
 #include "NumberTestSupport.h"
 #include "NumberText.h"
+#include "RegionalSymbols.h"
 
 #include <QElapsedTimer>
 
 #include <cfenv>
 #include <cfloat>
+#include <optional>
 
 namespace {
 
@@ -35,12 +37,11 @@ void SetExceptionFlags(std::uint16_t flags)
 class NumberTextTest : public QObject {
     Q_OBJECT
 
+    std::optional<RegionalSymbols> symbols_;
+
 private slots:
-    void init()
-    {
-        FormatSettings.DecimalSeparator = u',';
-        FormatSettings.ThousandSeparator = u' ';
-    }
+    void init() { symbols_.emplace(u',', u' '); }
+    void cleanup() { symbols_.reset(); }
 
     void accepted_data()
     {

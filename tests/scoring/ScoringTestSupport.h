@@ -1,8 +1,8 @@
 #pragma once
 // Helpers shared by the scoring tests: the message texts, exact comparison of
-// doubles, the row fields in read order, clicks, and a guard for the regional symbols.
+// doubles, the row fields in read order, and clicks.
 #include "FakeScoringWindow.h"
-#include "FormatSettings.h"
+#include "RegionalSymbols.h"
 #include "Scoring.h"
 
 #include <QString>
@@ -69,22 +69,6 @@ inline void Click(TPublicationScoring& scoring, TScoringWindow& window, int n)
     scoring.SetPublicationCount(n);
     scoring.Calculate(window);
 }
-
-// Sets the regional symbols for one test and puts the earlier ones back.
-class RegionalSymbols {
-public:
-    RegionalSymbols(char16_t decimal, char16_t thousand) : kept_(FormatSettings)
-    {
-        FormatSettings.DecimalSeparator = decimal;
-        FormatSettings.ThousandSeparator = thousand;
-    }
-    ~RegionalSymbols() { FormatSettings = kept_; }
-    RegionalSymbols(const RegionalSymbols&) = delete;
-    RegionalSymbols& operator=(const RegionalSymbols&) = delete;
-
-private:
-    TFormatSettings kept_;
-};
 
 }  // namespace ScoringTest
 

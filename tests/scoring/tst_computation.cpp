@@ -5,6 +5,8 @@
 
 #include <QtTest>
 
+#include <optional>
+
 #include <cstring>
 #include <limits>
 
@@ -23,15 +25,15 @@ void SetRow1(FakeScoringWindow& window, const QStringList& entries)
 class PointsComputationTest : public QObject {
     Q_OBJECT
 
-    RegionalSymbols* symbols_ = nullptr;
+    std::optional<RegionalSymbols> symbols_;
 
 private slots:
     void initTestCase()
     {
         InitFloatingPoint();  // the program's control word, as at start-up
-        symbols_ = new RegionalSymbols(u'.', 0);
+        symbols_.emplace(u'.', 0);
     }
-    void cleanupTestCase() { delete symbols_; }
+    void cleanupTestCase() { symbols_.reset(); }
 
     // Row 1's results after a click, some after an earlier click: a factor that no
     // band gives this time is the one of the row's last match.

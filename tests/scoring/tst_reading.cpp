@@ -5,6 +5,8 @@
 
 #include <QtTest>
 
+#include <optional>
+
 #include <cstring>
 #include <limits>
 
@@ -61,15 +63,15 @@ bool SameRow(const TRowState& a, const TRowState& b) { return std::memcmp(&a, &b
 class ReadingAndCatchAllTest : public QObject {
     Q_OBJECT
 
-    RegionalSymbols* symbols_ = nullptr;
+    std::optional<RegionalSymbols> symbols_;
 
 private slots:
     void initTestCase()
     {
         InitFloatingPoint();
-        symbols_ = new RegionalSymbols(u'.', 0);
+        symbols_.emplace(u'.', 0);
     }
-    void cleanupTestCase() { delete symbols_; }
+    void cleanupTestCase() { symbols_.reset(); }
 
     void countOutsideOneToFive_data()
     {

@@ -5,6 +5,8 @@
 
 #include <QtTest>
 
+#include <optional>
+
 using namespace ScoringTest;
 
 namespace {
@@ -33,15 +35,15 @@ QStringList PpTexts(const FakeScoringWindow& window, int n)
 class WritingTest : public QObject {
     Q_OBJECT
 
-    RegionalSymbols* symbols_ = nullptr;
+    std::optional<RegionalSymbols> symbols_;
 
 private slots:
     void initTestCase()
     {
         InitFloatingPoint();
-        symbols_ = new RegionalSymbols(u',', Grouping);
+        symbols_.emplace(u',', Grouping);
     }
-    void cleanupTestCase() { delete symbols_; }
+    void cleanupTestCase() { symbols_.reset(); }
 
     void texts_data()
     {
