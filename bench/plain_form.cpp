@@ -1,6 +1,6 @@
 // The fair yardstick: the main form's window written in plain Qt, by hand, with
 // no class library and no form description. The same controls, captions, fonts
-// and places as resources/Unit1.ui, so that the difference to our start-up path
+// and places as ui/Unit1.ui, so that the difference to our start-up path
 // is what our layer and our description cost over Qt itself. Ends as soon as it
 // has been shown.
 #include <QApplication>

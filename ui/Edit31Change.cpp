@@ -17,7 +17,7 @@ void TForm1::Edit31Change(TObject*)
     scoring_.SetPublicationCount(TruncToInt32(number));
     const std::int32_t count = scoring_.PublicationCount();
 
-    if (count >= 6)
+    if (count > RowCount)
         ShowMessage(Messages::TooManyPublications);
     else if (count == 0)
         ShowMessage(Messages::NoPublications);

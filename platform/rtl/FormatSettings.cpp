@@ -43,21 +43,16 @@ char16_t FirstLocaleCharacter(const char* text)
     return static_cast<char16_t>(bytes[0]);
 }
 
-TFormatSettings FormatSettingsFromLocaleFigures(const char* decimalPoint, const char* thousandsSep,
-                                                const char* grouping)
+TFormatSettings FormatSettingsFromLocale(const std::lconv& locale)
 {
     TFormatSettings settings;
-    const char16_t decimalSymbol = FirstLocaleCharacter(decimalPoint);
+    const char16_t decimalSymbol = FirstLocaleCharacter(locale.decimal_point);
     settings.DecimalSeparator = decimalSymbol != 0 ? decimalSymbol : u'.';
     // An empty grouping, or CHAR_MAX first, means the locale does not group digits.
+    const char* grouping = locale.grouping;
     const bool grouped = grouping != nullptr && grouping[0] != '\0' && grouping[0] != CHAR_MAX;
-    settings.ThousandSeparator = grouped ? FirstLocaleCharacter(thousandsSep) : 0;
+    settings.ThousandSeparator = grouped ? FirstLocaleCharacter(locale.thousands_sep) : 0;
     return settings;
 }
 
-void LoadFormatSettingsFromLocale()
-{
-    const std::lconv* conv = std::localeconv();
-    FormatSettings =
-        FormatSettingsFromLocaleFigures(conv->decimal_point, conv->thousands_sep, conv->grouping);
-}
+void LoadFormatSettingsFromLocale() { FormatSettings = FormatSettingsFromLocale(*std::localeconv()); }

@@ -34,7 +34,6 @@ struct SeenBox {
     QStringList buttons;
     bool okIsDefault = false;
     bool modal = false;
-    QWidget* parent = nullptr;
     QSize size;
     bool fitsScreen = false;
     // How the box is laid out: its direction, its text label's, that of each
@@ -85,7 +84,6 @@ private:
             s.buttons << b->text().remove(u'&');
         s.okIsDefault = box->defaultButton() == box->button(QMessageBox::Ok);
         s.modal = box->isModal();
-        s.parent = box->parentWidget();
         s.size = box->frameGeometry().size();
         s.fitsScreen = box->screen()->availableGeometry().size().expandedTo(s.size)
                        == box->screen()->availableGeometry().size();

@@ -49,8 +49,11 @@ private slots:
         QFETCH(int, decimal);
         QFETCH(int, thousand);
         QVERIFY(std::setlocale(LC_ALL, "C"));  // the decoding follows the current locale
-        const TFormatSettings settings = FormatSettingsFromLocaleFigures(
-            decimalPoint.constData(), thousandsSep.constData(), grouping.constData());
+        std::lconv locale{};                   // the other figures play no part
+        locale.decimal_point = decimalPoint.data();
+        locale.thousands_sep = thousandsSep.data();
+        locale.grouping = grouping.data();
+        const TFormatSettings settings = FormatSettingsFromLocale(locale);
         QCOMPARE(int(settings.DecimalSeparator), decimal);
         QCOMPARE(int(settings.ThousandSeparator), thousand);
     }

@@ -22,7 +22,7 @@ void SetRow1(FakeScoringWindow& window, const QStringList& entries)
 
 }  // namespace
 
-class PointsComputationTest : public QObject {
+class ComputationTest : public QObject {
     Q_OBJECT
 
     std::optional<RegionalSymbols> symbols_;
@@ -231,5 +231,5 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(PointsComputationTest)
+QTEST_APPLESS_MAIN(ComputationTest)
 #include "tst_computation.moc"

@@ -60,7 +60,7 @@ bool SameRow(const TRowState& a, const TRowState& b) { return std::memcmp(&a, &b
 
 }  // namespace
 
-class ReadingAndCatchAllTest : public QObject {
+class ReadingTest : public QObject {
     Q_OBJECT
 
     std::optional<RegionalSymbols> symbols_;
@@ -342,5 +342,5 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(ReadingAndCatchAllTest)
+QTEST_APPLESS_MAIN(ReadingTest)
 #include "tst_reading.moc"
