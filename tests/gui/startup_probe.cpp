@@ -9,6 +9,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <string>
 
 #include "Entry.h"
@@ -42,8 +43,27 @@ public:
     }
 };
 
-// Reports and closes message boxes; drives the main form of the normal and
-// handler runs.
+// What the handler and message runs do once their main form is shown: run from the
+// loop itself, not from inside the watching timer, which must stay free to close
+// the box it opens. The other runs do nothing but close the form.
+std::function<void()> ActionOnceShown()
+{
+    if (scenario == "handler")
+        return [] {
+            Form1->Button1->OnClick = [](TObject*) { throw Exception(u"Błąd w obsłudze"); };
+            Form1->Button1->click();
+            report(QStringLiteral("after handler"));
+        };
+    if (scenario == "message")
+        return [] {
+            Form1->Edit31->setText(QStringLiteral("0"));  // a count of 0: its message box
+            report(QStringLiteral("after message"));
+        };
+    return {};
+}
+
+// Reports and closes message boxes; drives the main form once it is shown, then
+// closes it.
 void watch()
 {
     auto* timer = new QTimer(QCoreApplication::instance());
@@ -61,29 +81,15 @@ void watch()
             return;
         }
         if (Form1 && Form1->isVisible()) {
-            if (scenario == "handler" && !Form1->property("clicked").isValid()) {
-                report(QStringLiteral("shown"));
-                Form1->setProperty("clicked", true);
-                Form1->Button1->OnClick = [](TObject*) { throw Exception(u"Błąd w obsłudze"); };
-                // Clicked from the loop itself, not from inside this timer, which
-                // must stay free to close the error box.
-                QTimer::singleShot(0, Form1, [] {
-                    Form1->Button1->click();
-                    report(QStringLiteral("after handler"));
-                });
-                return;
-            }
-            if (scenario == "message" && !Form1->property("typed").isValid()) {
-                report(QStringLiteral("shown"));
-                Form1->setProperty("typed", true);
-                // A count of 0 in the count box: its message box, from the loop.
-                QTimer::singleShot(0, Form1, [] {
-                    Form1->Edit31->setText(QStringLiteral("0"));
-                    report(QStringLiteral("after message"));
-                });
-                return;
-            }
+            static bool acted = false;
             report(QStringLiteral("shown"));
+            if (!acted) {
+                acted = true;
+                if (const auto action = ActionOnceShown()) {
+                    QTimer::singleShot(0, Form1, action);
+                    return;
+                }
+            }
             Form1->close();
         }
     });
