@@ -1,5 +1,6 @@
 // "OBLICZ" on the real form, typed and clicked as a user would.
 #include "FormFixture.h"
+#include "MessageTexts.h"
 
 class ClickTest : public FormFixture {
     Q_OBJECT
@@ -113,7 +114,7 @@ private slots:
         typeInto(form->Edit10, QStringLiteral("50"));
         MessageBoxWatcher boxes;
         QTest::mouseClick(form->Button1, Qt::LeftButton);
-        QCOMPARE(boxes.texts(), QStringList{QStringLiteral("Podaj całkowitą wartość punktową publikacji.")});
+        QCOMPARE(boxes.texts(), QStringList{MessageTexts::CatchAll});
         QCOMPARE(boxes.seen[0].icon, QMessageBox::NoIcon);
         QCOMPARE(boxes.seen[0].title, ToQString(Application->Title()));
         QCOMPARE(text(11), QStringLiteral("75,00"));  // Pc of the earlier click
@@ -127,8 +128,7 @@ private slots:
         typeRow(2, "2", "1", "0", "10", "100");
         MessageBoxWatcher boxes;
         QTest::mouseClick(form->Button1, Qt::LeftButton);
-        QCOMPARE(boxes.texts(), QStringList({QStringLiteral("Nieprawidłowa wartość k"),
-                                             QStringLiteral("Zbyt duża liczba punktów")}));
+        QCOMPARE(boxes.texts(), QStringList({MessageTexts::KWarning, MessageTexts::PointsWarning}));
         // k / m above 1 matches no share band: the factor keeps its first 0.
         QCOMPARE(text(5), QStringLiteral("0,00"));
         QCOMPARE(text(11), QStringLiteral("0,00"));

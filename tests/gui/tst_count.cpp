@@ -1,19 +1,16 @@
 // The count box: the publication count, its warnings and the rows it shows.
 #include "FloatingPoint.h"
 #include "FormFixture.h"
+#include "MessageTexts.h"
 
 namespace {
-const QString TooMany = QStringLiteral("Nie więcej niż 5.");
-const QString Zero = QStringLiteral("Nie może być 0.");
+const QString& TooMany = MessageTexts::TooManyPublications;
+const QString& Zero = MessageTexts::NoPublications;
 constexpr int Lowest = -2147483647 - 1;
 const QChar Isolate(0x2068);     // first strong isolate
 const QChar IsolateEnd(0x2069);  // pop directional isolate
 
-// The error box for a text that is no number, the text as the box shows it.
-QString notANumber(const QString& shown)
-{
-    return QStringLiteral("'%1' is not a valid floating point value.").arg(shown);
-}
+QString notANumber(const QString& shown) { return MessageTexts::NotANumberBox(shown); }
 QString isolated(const QString& typed) { return Isolate + typed + IsolateEnd; }
 }
 

@@ -10,6 +10,7 @@
 
 #include "Dialogs.h"
 #include "GuiTest.h"
+#include "MessageTexts.h"
 #include "Unit1.h"
 
 namespace {
@@ -437,9 +438,9 @@ private slots:
     void messageBoxHasNoIconAndOneDefaultOk()
     {
         MessageBoxWatcher boxes;
-        ShowMessage(u"Nie może być 0.");
+        ShowMessage(MessageTexts::NoPublications.toStdU16String());
         QCOMPARE(boxes.seen.size(), 1);
-        QCOMPARE(boxes.seen[0].text, QStringLiteral("Nie może być 0."));
+        QCOMPARE(boxes.seen[0].text, MessageTexts::NoPublications);
         QCOMPARE(boxes.seen[0].title, ToQString(Application->Title()));
         QCOMPARE(boxes.seen[0].icon, QMessageBox::NoIcon);
         QCOMPARE(boxes.seen[0].format, Qt::PlainText);
@@ -473,7 +474,7 @@ private slots:
     void boxesLayOutLeftToRightOnARightToLeftDesktop()
     {
         const auto showBoth = [] {
-            ShowMessage(u"Nie może być 0.");
+            ShowMessage(MessageTexts::NoPublications.toStdU16String());
             ShowErrorBox(u"Nie ma 'abc'", TextRun{8, 3});
         };
         MessageBoxWatcher boxes;

@@ -7,6 +7,8 @@
 
 #include <sys/resource.h>
 
+#include "MessageTexts.h"
+
 class StartupTest : public QObject {
     Q_OBJECT
 
@@ -130,11 +132,11 @@ private slots:
         const Run run = runProbe({QStringLiteral("message")});
         QCOMPARE(run.exitCode, 0);
         // No icon (0), one button, owned by the main window.
-        QCOMPARE(run.lines.mid(1),
-                 QStringList({QStringLiteral("shown"),
-                              QStringLiteral("box|startup_probe|Nie może być 0.|0|1|forms=1|owner=main"),
-                              QStringLiteral("after message"), QStringLiteral("shown"),
-                              QStringLiteral("returned 0")}));
+        QCOMPARE(run.lines.mid(1), QStringList({QStringLiteral("shown"),
+                                                QStringLiteral("box|startup_probe|%1|0|1|forms=1|owner=main")
+                                                    .arg(MessageTexts::NoPublications),
+                                                QStringLiteral("after message"), QStringLiteral("shown"),
+                                                QStringLiteral("returned 0")}));
     }
 
     // Every row is a setup in which no window can open, so the program never shows one.

@@ -1,7 +1,8 @@
 #pragma once
-// Helpers shared by the scoring tests: the message texts, exact comparison of
+// Helpers shared by the scoring tests: exact comparison of
 // doubles, the row fields in read order, and clicks.
 #include "FakeScoringWindow.h"
+#include "MessageTexts.h"
 #include "RegionalSymbols.h"
 #include "Scoring.h"
 
@@ -14,11 +15,9 @@
 
 namespace ScoringTest {
 
-// The message texts as the user reads them, written out so that a changed text in
-// the program fails the tests.
-inline const QString KWarning = QStringLiteral("Nieprawidłowa wartość k");
-inline const QString PointsWarning = QStringLiteral("Zbyt duża liczba punktów");
-inline const QString CatchAll = QStringLiteral("Podaj całkowitą wartość punktową publikacji.");
+using MessageTexts::CatchAll;
+using MessageTexts::KWarning;
+using MessageTexts::PointsWarning;
 
 // The double that a decimal text (C notation, "inf", "nan" allowed) names.
 inline double Decimal(const QString& text) { return std::strtod(text.toLatin1().constData(), nullptr); }
