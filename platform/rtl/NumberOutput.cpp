@@ -83,7 +83,8 @@ UnicodeString FloatToStrF(long double Value, TFloatFormat Format, int Precision,
     std::string keptDigits = std::to_string(kept);
     const int topPosition = static_cast<int>(keptDigits.size()) - 1 + lastPosition;
     if (topPosition >= MaxSignificant) {
-        // Exponent form: d[.ddddddd]E[-]xx
+        // Exponent form, d[.ddddddd]Exx: it starts at 10^8, so the exponent is
+        // never negative.
         while (keptDigits.size() > 1 && keptDigits.back() == '0')
             keptDigits.pop_back();
         out.push_back(static_cast<char16_t>(keptDigits[0]));
@@ -92,14 +93,9 @@ UnicodeString FloatToStrF(long double Value, TFloatFormat Format, int Precision,
             AppendAscii(out, keptDigits.substr(1));
         }
         out.push_back(u'E');
-        int exponent = topPosition;
-        if (exponent < 0) {
-            out.push_back(u'-');
-            exponent = -exponent;
-        }
-        if (exponent < 10)
+        if (topPosition < 10)
             out.push_back(u'0');
-        AppendAscii(out, std::to_string(exponent));
+        AppendAscii(out, std::to_string(topPosition));
         return out;
     }
 
