@@ -1,6 +1,6 @@
 #include "Unit1.h"
 
-#include <stdexcept>
+#include <QString>
 
 TForm1* Form1 = nullptr;
 
@@ -25,6 +25,6 @@ std::array<TEdit*, BoxNumbers::BoxCount> TForm1::editBoxes() const
 TEdit* TForm1::EditBox(int number) const
 {
     if (number < 1 || number > BoxNumbers::BoxCount)
-        throw std::out_of_range("no such edit box");
+        throw Exception(ToUnicodeString(QStringLiteral("The form has no edit box Edit%1").arg(number)));
     return editBoxes()[static_cast<std::size_t>(number - 1)];
 }

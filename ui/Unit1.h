@@ -14,7 +14,7 @@ public:
     void Button1Click(TObject* Sender);
     void Edit31Change(TObject* Sender);
 
-    // Edit1 to Edit32 by number (BoxNumbers).
+    // Edit1 to Edit32 by number (BoxNumbers); raises Exception for any other number.
     TEdit* EditBox(int number) const;
 
     // The publication count and the rows' scoring data.
