@@ -7,7 +7,8 @@ namespace BoxNumbers {
 inline constexpr int RowCount = 5;
 inline constexpr int BoxesPerRow = 6;
 inline constexpr int RowBoxCount = RowCount * BoxesPerRow;
-inline constexpr int SumBox = RowBoxCount + 2;  // after the count box, Edit31
+inline constexpr int CountBox = RowBoxCount + 1;
+inline constexpr int SumBox = RowBoxCount + 2;
 inline constexpr int BoxCount = SumBox;
 
 // A row's fields in the order of their box numbers; on screen Pc stands left of P,

@@ -1,6 +1,7 @@
 #pragma once
-// A window without a screen: 32 box texts, a log of every read, write and message,
-// and a failure that can be planted on one box read, one box write or one message.
+// A window without a screen: 32 box texts and whether each is shown, a log of every
+// read, write, show, hide and message, and a failure that can be planted on one box
+// read, one box write, one show or hide, or one message.
 #include "Scoring.h"
 
 #include <QString>
@@ -8,7 +9,6 @@
 
 #include <array>
 #include <optional>
-#include <stdexcept>
 #include <vector>
 
 class FakeScoringWindow : public TScoringWindow {
@@ -17,13 +17,16 @@ public:
     enum class ReadFailure { RtlException, ForeignObject };
 
     std::array<UnicodeString, 33> boxes{};  // index = box number, [0] unused
+    std::array<bool, 33> shown{};
     std::vector<int> reads;
-    std::vector<int> writes;  // every attempt, the failing one included
-    QStringList messages;     // the messages actually shown
+    std::vector<int> writes;      // every attempt, the failing one included
+    std::vector<int> visibility;  // +box for a show, -box for a hide; every attempt
+    QStringList messages;         // the messages actually shown
 
     int failingReadBox = 0;
     ReadFailure readFailure = ReadFailure::RtlException;
     int failingWriteBox = 0;
+    int failingVisibilityBox = 0;  // its show or hide fails
     std::optional<UnicodeString> failingMessage;
 
     UnicodeString BoxText(int box) override
@@ -46,6 +49,9 @@ public:
             throw Exception(u"the box cannot be written");
         boxes[static_cast<std::size_t>(box)] = text;
     }
+
+    void ShowBox(int box) override { SetShown(box, true); }
+    void HideBox(int box) override { SetShown(box, false); }
 
     void ShowMessage(const UnicodeString& text) override
     {
@@ -75,6 +81,7 @@ public:
     {
         reads.clear();
         writes.clear();
+        visibility.clear();
         messages.clear();
     }
 
@@ -82,6 +89,15 @@ private:
     static void CheckBox(int box)
     {
         if (box < 1 || box > 32)
-            throw std::out_of_range("no such box");
+            throw Exception(QStringLiteral("The window has no box %1").arg(box).toStdU16String());
+    }
+
+    void SetShown(int box, bool show)
+    {
+        CheckBox(box);
+        visibility.push_back(show ? box : -box);
+        if (box == failingVisibilityBox)
+            throw Exception(u"the box cannot be shown or hidden");
+        shown[static_cast<std::size_t>(box)] = show;
     }
 };
