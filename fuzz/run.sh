@@ -12,7 +12,7 @@ mkdir -p "$out" fuzz/corpus-run
 
 # A build folder of its own: clang, sanitizers on every target, no tests.
 cmake -S . -B "$out" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DVARNOMET_FUZZ=ON -DBUILD_TESTING=OFF >/dev/null
+  -DVARNOMET_FUZZ=ON -DVARNOMET_WERROR=ON -DBUILD_TESTING=OFF >/dev/null
 cmake --build "$out" -j "$(nproc)" --target fuzz_numbers >/dev/null
 fuzzer=$out/fuzz/fuzz_numbers
 

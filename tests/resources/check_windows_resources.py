@@ -3,8 +3,10 @@
 checks what a Windows program file would carry: the version resource, the
 MAINICON group with its one image, and the process manifest.
 
-  check_windows_resources.py --windres W --cpp CC --rc varnomet.rc --work DIR
-      compile and check the real script
+  check_windows_resources.py --windres W --cpp CC --rc varnomet.rc
+                             --resources DIR --work DIR
+      compile and check the real script; --resources is the folder of the
+      icon and the manifest that it names
   ... --reject-faults
       compile faulty copies of the script, its manifest and its icon, and
       make sure the checks catch each fault (a guard against checks that
@@ -221,11 +223,13 @@ def check_res(path):
     return c.failures
 
 
-def compile_rc(args, rc, out):
+def compile_rc(args, rc, resources_dir, out):
     # The script needs no header; the host's C preprocessor strips its
-    # comments when the MinGW compiler driver is not installed.
+    # comments when the MinGW compiler driver is not installed. The files it
+    # names are looked up in resources_dir.
     cmd = [args.windres, f"--preprocessor={args.cpp}"]
     cmd += [f"--preprocessor-arg={a}" for a in ("-E", "-xc", "-DRC_INVOKED")]
+    cmd += [f"--include-dir={resources_dir}"]
     cmd += ["-O", "res", "-i", rc, "-o", out]
     result = subprocess.run(cmd, capture_output=True, text=True)
     if result.returncode != 0:
@@ -314,11 +318,12 @@ FAULTS = [
 
 
 def reject_faults(args):
-    source_dir = os.path.dirname(os.path.abspath(args.rc))
-    names = ["varnomet.rc", "varnomet.manifest", "varnomet.ico", "varnomet.png"]
+    paths = {"varnomet.rc": args.rc}
+    for name in ("varnomet.manifest", "varnomet.ico", "varnomet.png"):
+        paths[name] = os.path.join(args.resources, name)
     originals = {}
-    for name in names:
-        with open(os.path.join(source_dir, name), "rb") as f:
+    for name, path in paths.items():
+        with open(path, "rb") as f:
             originals[name] = f.read()
     problems = []
     for n, (what, mutate, word) in enumerate(FAULTS):
@@ -331,7 +336,7 @@ def reject_faults(args):
             with open(os.path.join(case_dir, name), "wb") as f:
                 f.write(data)
         res = os.path.join(case_dir, "varnomet.res")
-        compile_rc(args, os.path.join(case_dir, "varnomet.rc"), res)
+        compile_rc(args, os.path.join(case_dir, "varnomet.rc"), case_dir, res)
         failures = check_res(res)
         if not any(word.lower() in f.lower() for f in failures):
             problems.append(f"{what}: not caught (report: {failures})")
@@ -345,6 +350,7 @@ def main():
     parser.add_argument("--windres", required=True)
     parser.add_argument("--cpp", required=True)
     parser.add_argument("--rc", required=True)
+    parser.add_argument("--resources", required=True)
     parser.add_argument("--work", required=True)
     parser.add_argument("--reject-faults", action="store_true")
     args = parser.parse_args()
@@ -354,7 +360,7 @@ def main():
         problems = reject_faults(args)
     else:
         res = os.path.join(args.work, "varnomet.res")
-        compile_rc(args, args.rc, res)
+        compile_rc(args, args.rc, args.resources, res)
         problems = check_res(res)
     for p in problems:
         print("FAIL:", p)

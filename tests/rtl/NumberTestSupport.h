@@ -89,14 +89,14 @@ inline ExactDecimalText ExactDecimal(unsigned __int128 significand, int exponent
         }
         result.exponent10 = exponent2;
     }
+    if (limbs.empty())
+        limbs.push_back(0);  // zero: the one digit "0"
     char chunk[16];
     for (std::size_t i = limbs.size(); i-- > 0;) {
         std::snprintf(chunk, sizeof chunk, i + 1 == limbs.size() ? "%llu" : "%09llu",
                       static_cast<unsigned long long>(limbs[i]));
         result.digits += chunk;
     }
-    if (result.digits.empty())
-        result.digits = "0";
     return result;
 }
 

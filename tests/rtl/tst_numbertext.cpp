@@ -220,7 +220,7 @@ private slots:
         QVERIFY(tiny.digits.size() > 11000);
         QTest::newRow("half smallest denormal") << QString::fromStdString(tiny.Text()) << Extended{0.0L};
         QTest::newRow("-half smallest denormal")
-            << QString::fromStdString("-" + tiny.Text()) << Extended{-0.0L};
+            << QStringLiteral("-") + QString::fromStdString(tiny.Text()) << Extended{-0.0L};
         QTest::newRow("half smallest denormal + far 1")
             << QString::fromStdString(tiny.digits + far + "1e" + std::to_string(tiny.exponent10 - 30001))
             << Extended{LDBL_TRUE_MIN};
