@@ -82,6 +82,7 @@ class FormTest : public QObject {
 
     void showForm()
     {
+        MessageBoxWatcher::failOnUnexpectedBoxes();
         form = std::make_unique<TForm1>(Application);
         form->show();
         form->activateWindow();
@@ -112,6 +113,7 @@ private slots:
     {
         form->close();
         form.reset();
+        MessageBoxWatcher::verifyNoUnexpectedBoxes();
     }
 
     void windowIsAFixedDialogCaptionedVarnomet()
@@ -418,7 +420,7 @@ private slots:
                 throw Exception(u"Coś poszło nie tak");
             throw 42;
         };
-        MessageBoxWatcher boxes;
+        ExpectedBoxes boxes;
         QTest::mouseClick(form->Button1, Qt::LeftButton);
         QTest::mouseClick(form->Button1, Qt::LeftButton);
         QCOMPARE(calls, 2);
@@ -437,7 +439,7 @@ private slots:
 
     void messageBoxHasNoIconAndOneDefaultOk()
     {
-        MessageBoxWatcher boxes;
+        ExpectedBoxes boxes;
         ShowMessage(MessageTexts::NoPublications.toStdU16String());
         QCOMPARE(boxes.seen.size(), 1);
         QCOMPARE(boxes.seen[0].text, MessageTexts::NoPublications);
@@ -462,7 +464,7 @@ private slots:
     // The full stop goes by the message, after the closing mark.
     void errorBoxIsolatesAQuotedTextBeforeItsFullStop()
     {
-        MessageBoxWatcher boxes;
+        ExpectedBoxes boxes;
         ShowErrorBox(u"Nie ma 'abc", TextRun{8, 3});
         ShowErrorBox(u"Nie ma: ab!", TextRun{8, 3});
         QCOMPARE(boxes.texts(), QStringList({QString::fromUtf16(u"Nie ma '\u2068abc\u2069."),
@@ -477,7 +479,7 @@ private slots:
             ShowMessage(MessageTexts::NoPublications.toStdU16String());
             ShowErrorBox(u"Nie ma 'abc'", TextRun{8, 3});
         };
-        MessageBoxWatcher boxes;
+        ExpectedBoxes boxes;
         showBoth();
         const Qt::LayoutDirection desktop = QGuiApplication::layoutDirection();
         QGuiApplication::setLayoutDirection(Qt::RightToLeft);
