@@ -372,6 +372,20 @@ private slots:
         QCOMPARE(form->Edit4->cursorPosition(), 0);
     }
 
+    // OBLICZ is no default button, with the focus on it neither (a push button that
+    // may become one does so on focus), so it is never drawn with the default frame.
+    void theButtonIsNoDefaultButtonWithTheFocusNeither()
+    {
+        for (Qt::FocusReason reason : {Qt::TabFocusReason, Qt::MouseFocusReason}) {
+            form->Edit31->setFocus(Qt::TabFocusReason);
+            QVERIFY(!form->Button1->isDefault());
+            form->Button1->setFocus(reason);
+            QCOMPARE(focusName(), QStringLiteral("Button1"));
+            QVERIFY(!form->Button1->isDefault());
+            QVERIFY(!form->Button1->autoDefault());
+        }
+    }
+
     void enterAndEscapeNeverPressTheButton()
     {
         int presses = 0;
