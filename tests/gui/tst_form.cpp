@@ -130,6 +130,33 @@ private slots:
         QCOMPARE(form->windowIcon().availableSizes().value(0), QSize(128, 128));
     }
 
+    // The title bar shows the program's icon in its own colours: the window's icon,
+    // decoded, is the icon file's picture. Both are compared as a pixmap holds them,
+    // premultiplied by alpha; a faint edge pixel may round one step apart.
+    void windowIconShowsTheIconFilesPixels()
+    {
+        const QImage expected =
+            QImage(QStringLiteral(ICON_PNG)).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        QCOMPARE(expected.size(), QSize(128, 128));
+        const QImage shown = form->windowIcon()
+                                 .pixmap(expected.size(), 1.0)
+                                 .toImage()
+                                 .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        QCOMPARE(shown.size(), expected.size());
+        const auto near = [](int a, int b) { return std::abs(a - b) <= 1; };
+        for (int y = 0; y < expected.height(); ++y)
+            for (int x = 0; x < expected.width(); ++x) {
+                const QRgb want = expected.pixel(x, y), got = shown.pixel(x, y);
+                if (!near(qAlpha(got), qAlpha(want)) || !near(qRed(got), qRed(want))
+                    || !near(qGreen(got), qGreen(want)) || !near(qBlue(got), qBlue(want)))
+                    QFAIL(qPrintable(QStringLiteral("pixel (%1, %2): #%3 shown, #%4 in the file")
+                                         .arg(x)
+                                         .arg(y)
+                                         .arg(got, 8, 16, QChar(u'0'))
+                                         .arg(want, 8, 16, QChar(u'0'))));
+            }
+    }
+
     void rowBoxesAreHiddenAndEverythingElseShown()
     {
         for (int box = 1; box <= 30; ++box) {
