@@ -4,6 +4,7 @@
 #include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopeGuard>
 
 #include <cmath>
 #include <memory>
@@ -347,6 +348,25 @@ private slots:
         }
         QCOMPARE(form->Edit32->palette().color(QPalette::Base), lime);
         QCOMPARE(form->palette().color(QPalette::Window), QApplication::palette().color(QPalette::Button));
+    }
+
+    // The form takes the desktop's colours by their roles, told apart here by a
+    // palette that gives each role its own colour: this desktop's shares some.
+    void coloursFollowTheDesktopsRoles()
+    {
+        const QPalette desktop = QApplication::palette();
+        const auto restore = qScopeGuard([&] { QApplication::setPalette(desktop); });
+        QPalette distinct = desktop;
+        const QColor button(200, 10, 10), window(10, 200, 10), base(10, 10, 200), info(200, 200, 10);
+        distinct.setColor(QPalette::Button, button);
+        distinct.setColor(QPalette::Window, window);
+        distinct.setColor(QPalette::Base, base);
+        distinct.setColor(QPalette::ToolTipBase, info);
+        QApplication::setPalette(distinct);
+        const TForm1 other(Application);
+        QCOMPARE(other.palette().color(QPalette::Window), button);
+        QCOMPARE(other.Edit1->palette().color(QPalette::Base), base);
+        QCOMPARE(other.Edit3->palette().color(QPalette::Base), info);
     }
 
     void firstFocusIsTheButtonAndTabCyclesOverTheVisibleBoxes()
