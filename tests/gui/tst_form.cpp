@@ -419,6 +419,34 @@ private slots:
         QCOMPARE(form->Edit4->cursorPosition(), 0);
     }
 
+    // Shift+click into a box without the focus selects from the box's own caret to
+    // where it was clicked, not from the start of its text.
+    void aShiftClickSelectsFromTheBoxsCaret()
+    {
+        showRows(1);
+        TEdit* box = form->Edit3;
+        box->setText(QStringLiteral("123456"));
+        box->setCursorPosition(5);
+        const QPoint point(box->contentsRect().left() + 20, box->height() / 2);
+        const int clicked = box->cursorPositionAt(point);
+        QVERIFY2(clicked > 0 && clicked < 5, qPrintable(QString::number(clicked)));
+        QTest::mouseClick(box, Qt::LeftButton, Qt::ShiftModifier, point);
+        QCoreApplication::processEvents();
+        QCOMPARE(focusName(), QStringLiteral("Edit3"));
+        QCOMPARE(box->selectionStart(), clicked);
+        QCOMPARE(box->selectedText(), box->text().mid(clicked, 5 - clicked));
+    }
+
+    // Focus given to a box from code selects its whole text, as Tab does.
+    void focusFromCodeSelectsTheWholeText()
+    {
+        showRows(1);
+        form->Edit3->setText(QStringLiteral("1500"));
+        form->Edit3->setFocus();
+        QCOMPARE(focusName(), QStringLiteral("Edit3"));
+        QCOMPARE(form->Edit3->selectedText(), QStringLiteral("1500"));
+    }
+
     // OBLICZ is no default button, with the focus on it neither (a push button that
     // may become one does so on focus), so it is never drawn with the default frame.
     void theButtonIsNoDefaultButtonWithTheFocusNeither()
