@@ -37,6 +37,7 @@ struct SeenBox {
     QString text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     Qt::TextFormat format = Qt::AutoText;  // how the text is displayed
+    QString shown;                         // the text as its label lays it out
     QStringList buttons;
     bool okIsDefault = false;
     bool modal = false;
@@ -159,7 +160,10 @@ private:
         s.labelGeometry = label.geometry();
         label.grab();
         QTextDocument* document = label.findChild<QTextDocument*>();
-        if (!document || document->characterCount() != s.text.size() + 1)
+        if (!document)
+            return;
+        s.shown = document->toPlainText();
+        if (document->characterCount() != s.text.size() + 1)
             return;
         for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
             s.paragraphDirections << block.layout()->textOption().textDirection();

@@ -97,8 +97,12 @@ private slots:
         ExpectedBoxes boxes;
         pasteInto(form->Edit31, text);
         QCOMPARE(boxes.texts(), messages);
-        for (const SeenBox& box : boxes.seen)
+        for (const SeenBox& box : boxes.seen) {
             QCOMPARE(box.icon, box.text.endsWith(u"value.") ? QMessageBox::Critical : QMessageBox::NoIcon);
+            // Markup in the typed text is shown as typed.
+            QCOMPARE(box.format, Qt::PlainText);
+            QCOMPARE(box.shown, box.text);
+        }
         QCOMPARE(count(), expectedCount);
         QCOMPARE(shownRows(), rows);
         QCOMPARE(form->Edit31->text(), text);
