@@ -1,7 +1,8 @@
 #pragma once
 // A fresh main form for each test, shown, with a comma as decimal symbol and a
 // no-break space as grouping symbol, as on a Polish desktop; the regional symbols
-// are put back when the form closes.
+// are put back when the form closes. Any message box the test does not expect
+// fails it.
 #include <memory>
 #include <optional>
 
@@ -15,6 +16,7 @@ protected:
 
     void openForm()
     {
+        MessageBoxWatcher::failOnUnexpectedBoxes();
         symbols_.emplace(u',', u'\u00a0');
         form = std::make_unique<TForm1>(Application);
         form->show();
@@ -25,6 +27,7 @@ protected:
         form->close();
         form.reset();
         symbols_.reset();
+        MessageBoxWatcher::verifyNoUnexpectedBoxes();
     }
 
 private:

@@ -5,22 +5,28 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTimer>
 #include <QtTest>
 
+#include <utility>
+
 #include "Application.h"
 
-// The class library's application, on the offscreen platform, without native dialogs.
+// The class library's application, on the offscreen platform, without native
+// dialogs, with one watcher for the message boxes of every test.
 #define VARNOMET_GUI_TEST_MAIN(TestClass)                                                                    \
     int main(int argc, char* argv[])                                                                         \
     {                                                                                                        \
         qunsetenv("QT_QPA_PLATFORMTHEME");                                                                   \
         QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);                                         \
         TApplication application(argv[0]);                                                                   \
+        MessageBoxWatcher boxWatcher;                                                                        \
         TestClass test;                                                                                      \
         return QTest::qExec(&test, argc, argv);                                                              \
     }
@@ -31,6 +37,7 @@ struct SeenBox {
     QString text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     Qt::TextFormat format = Qt::AutoText;  // how the text is displayed
+    QString shown;                         // the text as its label lays it out
     QStringList buttons;
     bool okIsDefault = false;
     bool modal = false;
@@ -51,15 +58,19 @@ struct SeenBox {
 // Whether a reader of left-to-right lines meets place a before place b.
 inline bool readBefore(QPointF a, QPointF b) { return a.y() < b.y() || (a.y() == b.y() && a.x() < b.x()); }
 
-// Closes each message box as soon as it is shown, after noting what it showed.
-// Assert on `seen` after the action that opened the boxes has returned.
-class MessageBoxWatcher : public QObject {
+// The message boxes a test expects: those shown while this lives. Assert on `seen`
+// after the action that opened the boxes has returned.
+class ExpectedBoxes {
 public:
-    MessageBoxWatcher()
+    ExpectedBoxes()
     {
-        connect(&timer_, &QTimer::timeout, this, [this] { closeOpenBox(); });
-        timer_.start(5);
+        Q_ASSERT(!current);
+        current = this;
     }
+    ~ExpectedBoxes() { current = nullptr; }
+    ExpectedBoxes(const ExpectedBoxes&) = delete;
+    ExpectedBoxes& operator=(const ExpectedBoxes&) = delete;
+
     QList<SeenBox> seen;
     QStringList texts() const
     {
@@ -67,6 +78,40 @@ public:
         for (const SeenBox& box : seen)
             all << box.text;
         return all;
+    }
+
+private:
+    friend class MessageBoxWatcher;
+    static inline ExpectedBoxes* current = nullptr;
+};
+
+// Closes each message box as soon as it is shown, after noting what it showed, so
+// that no box blocks a test. A box shown while no ExpectedBoxes lives is unexpected:
+// it fails the running test at once, through a warning, and again in its cleanup,
+// which holds even where warnings are filtered out.
+class MessageBoxWatcher : public QObject {
+public:
+    MessageBoxWatcher()
+    {
+        connect(&timer_, &QTimer::timeout, this, [this] { closeOpenBox(); });
+        timer_.start(5);
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+            if (now && !qobject_cast<QMessageBox*>(now->window()))
+                beneath_ = now->window();
+        });
+    }
+    // From init(): before the test's first action.
+    static void failOnUnexpectedBoxes()
+    {
+        unexpected_.clear();
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("^Unexpected message box")));
+    }
+    // From cleanup().
+    static void verifyNoUnexpectedBoxes()
+    {
+        const QStringList texts = std::exchange(unexpected_, {});
+        QVERIFY2(texts.isEmpty(), qPrintable(QStringLiteral("unexpected message boxes: \"%1\"")
+                                                 .arg(texts.join(QStringLiteral("\", \"")))));
     }
 
 private:
@@ -92,11 +137,20 @@ private:
             s.okGeometry = ok->geometry();
         if (auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
             readLabel(*label, s);
-        seen << s;
+        if (ExpectedBoxes::current) {
+            ExpectedBoxes::current->seen << s;
+        } else {
+            unexpected_ << s.text;
+            qWarning("Unexpected message box, closed: \"%s\"", qPrintable(s.text));
+        }
         if (QAbstractButton* ok = box->button(QMessageBox::Ok))
             ok->click();
         else
             box->reject();
+        // A desktop gives the activation back to the window beneath the box, so that
+        // the keyboard reaches it again; the offscreen platform leaves none active.
+        if (beneath_ && beneath_->isVisible() && !QApplication::activeWindow())
+            QApplication::setActiveWindow(beneath_);
     }
     // The label lays its text out in a text document of its own (it is selectable);
     // its layout, right after painting, is what the user sees.
@@ -106,7 +160,10 @@ private:
         s.labelGeometry = label.geometry();
         label.grab();
         QTextDocument* document = label.findChild<QTextDocument*>();
-        if (!document || document->characterCount() != s.text.size() + 1)
+        if (!document)
+            return;
+        s.shown = document->toPlainText();
+        if (document->characterCount() != s.text.size() + 1)
             return;
         for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
             s.paragraphDirections << block.layout()->textOption().textDirection();
@@ -122,6 +179,8 @@ private:
         }
     }
     QTimer timer_;
+    QPointer<QWidget> beneath_;  // the window that last had the focus
+    static inline QStringList unexpected_;
 };
 
 // Replaces a box's whole text as a user would: Ctrl+A, then the keys one by one

@@ -46,7 +46,7 @@ private slots:
         typeInto(form->Edit31, QStringLiteral("2"));
         typeRow(1, "2", "5", "1500", "140", "140");
         typeRow(2, "1", "1", "0", "100", "100");
-        MessageBoxWatcher boxes;
+        ExpectedBoxes boxes;
         QTest::mouseClick(form->Button1, Qt::LeftButton);
         QVERIFY(boxes.seen.isEmpty());
         QCOMPARE(text(5), QStringLiteral("140,00"));
@@ -96,7 +96,7 @@ private slots:
     void aClickWithTheInitialTexts()
     {
         typeInto(form->Edit31, QStringLiteral("1"));
-        MessageBoxWatcher boxes;
+        ExpectedBoxes boxes;
         QTest::mouseClick(form->Button1, Qt::LeftButton);
         // 0 / 0 is no number: the cost factor keeps its first 0, and no fault shows.
         QVERIFY(boxes.seen.isEmpty());
@@ -112,7 +112,7 @@ private slots:
         QTest::mouseClick(form->Button1, Qt::LeftButton);
         typeInto(form->Edit12, QStringLiteral("abc"));
         typeInto(form->Edit10, QStringLiteral("50"));
-        MessageBoxWatcher boxes;
+        ExpectedBoxes boxes;
         QTest::mouseClick(form->Button1, Qt::LeftButton);
         QCOMPARE(boxes.texts(), QStringList{MessageTexts::CatchAll});
         QCOMPARE(boxes.seen[0].icon, QMessageBox::NoIcon);
@@ -126,7 +126,7 @@ private slots:
         typeInto(form->Edit31, QStringLiteral("2"));
         typeRow(1, "3", "2", "0", "250", "100");
         typeRow(2, "2", "1", "0", "10", "100");
-        MessageBoxWatcher boxes;
+        ExpectedBoxes boxes;
         QTest::mouseClick(form->Button1, Qt::LeftButton);
         QCOMPARE(boxes.texts(), QStringList({MessageTexts::KWarning, MessageTexts::PointsWarning}));
         // k / m above 1 matches no share band: the factor keeps its first 0.
@@ -140,8 +140,9 @@ private slots:
         typeInto(form->Edit31, QStringLiteral("3"));
         for (int row = 1; row <= 3; ++row)
             typeRow(row, "1", "1", "0", "13025,38", "1");
-        MessageBoxWatcher boxes;
+        ExpectedBoxes boxes;  // P above Pc: each click warns once
         QTest::mouseClick(form->Button1, Qt::LeftButton);
+        QCOMPARE(boxes.texts(), QStringList{MessageTexts::PointsWarning});
         QCOMPARE(text(11), QStringLiteral("19\u00a0538,07"));
         QCOMPARE(text(32), QStringLiteral("58\u00a0614,21"));
         for (int box : {5, 11, 17, 32})
@@ -153,6 +154,7 @@ private slots:
         for (int row = 1; row <= 5; ++row)
             typeRow(row, "1", "1", "0", "13400000", "1");
         QTest::mouseClick(form->Button1, Qt::LeftButton);
+        QCOMPARE(boxes.seen.size(), 2);
         QCOMPARE(text(29), QStringLiteral("20\u00a0100\u00a0000,00"));
         QCOMPARE(text(32), QStringLiteral("1,005E08"));
         for (int box : {5, 11, 17, 23, 29, 32})

@@ -94,11 +94,15 @@ private slots:
         pasteInto(form->Edit31, QStringLiteral("3"));
         QCOMPARE(count(), 3);
 
-        MessageBoxWatcher boxes;
+        ExpectedBoxes boxes;
         pasteInto(form->Edit31, text);
         QCOMPARE(boxes.texts(), messages);
-        for (const SeenBox& box : boxes.seen)
+        for (const SeenBox& box : boxes.seen) {
             QCOMPARE(box.icon, box.text.endsWith(u"value.") ? QMessageBox::Critical : QMessageBox::NoIcon);
+            // Markup in the typed text is shown as typed.
+            QCOMPARE(box.format, Qt::PlainText);
+            QCOMPARE(box.shown, box.text);
+        }
         QCOMPARE(count(), expectedCount);
         QCOMPARE(shownRows(), rows);
         QCOMPARE(form->Edit31->text(), text);
@@ -138,7 +142,7 @@ private slots:
     {
         QFETCH(QString, typed);
         QFETCH(QString, shown);
-        MessageBoxWatcher boxes;
+        ExpectedBoxes boxes;
         pasteInto(form->Edit31, typed);
         QCOMPARE(form->Edit31->text(), typed);
         QCOMPARE(boxes.seen.size(), 1);
@@ -169,7 +173,7 @@ private slots:
 
     void typingTenKeyByKey()
     {
-        MessageBoxWatcher boxes;
+        ExpectedBoxes boxes;
         QTest::keyClick(form->Edit31, Qt::Key_1);
         QCOMPARE(count(), 1);
         QCOMPARE(shownRows(), rowsUpTo(1));
@@ -189,7 +193,7 @@ private slots:
     void deletingTheCountKeepsItAndItsRows()
     {
         pasteInto(form->Edit31, QStringLiteral("3"));
-        MessageBoxWatcher boxes;
+        ExpectedBoxes boxes;
         pasteInto(form->Edit31, QString());
         QCOMPARE(boxes.texts(), QStringList{notANumber("")});
         QCOMPARE(count(), 3);
@@ -204,7 +208,7 @@ private slots:
     void threeThenZeroKeepsTheRowsAndStopsTheClick()
     {
         pasteInto(form->Edit31, QStringLiteral("3"));
-        MessageBoxWatcher boxes;
+        ExpectedBoxes boxes;
         pasteInto(form->Edit31, QStringLiteral("0"));
         QCOMPARE(boxes.texts(), QStringList{Zero});
         QCOMPARE(shownRows(), rowsUpTo(3));
@@ -232,7 +236,7 @@ private slots:
     void typingMinusTwoKeyByKey()
     {
         pasteInto(form->Edit31, QStringLiteral("2"));
-        MessageBoxWatcher boxes;
+        ExpectedBoxes boxes;
         typeInto(form->Edit31, QStringLiteral("-2"));
         // Ctrl+A then "-" replaces the text: the lone sign is no number.
         QCOMPARE(boxes.texts(), QStringList{notANumber(isolated("-"))});
@@ -250,7 +254,7 @@ private slots:
             QCOMPARE(count(), Lowest);
             QCOMPARE(CurrentExceptionFlags(), 0);
             QCOMPARE(CurrentControlWord() & 0x0F3F, 0x033F);  // all masked, 64-bit, nearest
-            MessageBoxWatcher boxes;
+            ExpectedBoxes boxes;
             pasteInto(form->Edit31, QStringLiteral("3"));
             QVERIFY2(boxes.seen.isEmpty(), qPrintable(boxes.texts().join(u'|')));
             QCOMPARE(count(), 3);
@@ -268,7 +272,7 @@ private slots:
 
         // A huge number is no number; its error box still fits the screen.
         const QString digits(40000, u'9');
-        MessageBoxWatcher boxes;
+        ExpectedBoxes boxes;
         pasteInto(form->Edit31, digits);
         QCOMPARE(boxes.seen.size(), 1);
         QVERIFY(boxes.seen[0].text.startsWith(QStringLiteral("'") + Isolate + QStringLiteral("999")));

@@ -4,6 +4,7 @@
 #include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopeGuard>
 
 #include <cmath>
 #include <memory>
@@ -82,6 +83,7 @@ class FormTest : public QObject {
 
     void showForm()
     {
+        MessageBoxWatcher::failOnUnexpectedBoxes();
         form = std::make_unique<TForm1>(Application);
         form->show();
         form->activateWindow();
@@ -112,6 +114,7 @@ private slots:
     {
         form->close();
         form.reset();
+        MessageBoxWatcher::verifyNoUnexpectedBoxes();
     }
 
     void windowIsAFixedDialogCaptionedVarnomet()
@@ -126,6 +129,33 @@ private slots:
         QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
         QVERIFY(!form->windowIcon().isNull());
         QCOMPARE(form->windowIcon().availableSizes().value(0), QSize(128, 128));
+    }
+
+    // The title bar shows the program's icon in its own colours: the window's icon,
+    // decoded, is the icon file's picture. Both are compared as a pixmap holds them,
+    // premultiplied by alpha; a faint edge pixel may round one step apart.
+    void windowIconShowsTheIconFilesPixels()
+    {
+        const QImage expected =
+            QImage(QStringLiteral(ICON_PNG)).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        QCOMPARE(expected.size(), QSize(128, 128));
+        const QImage shown = form->windowIcon()
+                                 .pixmap(expected.size(), 1.0)
+                                 .toImage()
+                                 .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        QCOMPARE(shown.size(), expected.size());
+        const auto near = [](int a, int b) { return std::abs(a - b) <= 1; };
+        for (int y = 0; y < expected.height(); ++y)
+            for (int x = 0; x < expected.width(); ++x) {
+                const QRgb want = expected.pixel(x, y), got = shown.pixel(x, y);
+                if (!near(qAlpha(got), qAlpha(want)) || !near(qRed(got), qRed(want))
+                    || !near(qGreen(got), qGreen(want)) || !near(qBlue(got), qBlue(want)))
+                    QFAIL(qPrintable(QStringLiteral("pixel (%1, %2): #%3 shown, #%4 in the file")
+                                         .arg(x)
+                                         .arg(y)
+                                         .arg(got, 8, 16, QChar(u'0'))
+                                         .arg(want, 8, 16, QChar(u'0'))));
+            }
     }
 
     void rowBoxesAreHiddenAndEverythingElseShown()
@@ -320,6 +350,25 @@ private slots:
         QCOMPARE(form->palette().color(QPalette::Window), QApplication::palette().color(QPalette::Button));
     }
 
+    // The form takes the desktop's colours by their roles, told apart here by a
+    // palette that gives each role its own colour: this desktop's shares some.
+    void coloursFollowTheDesktopsRoles()
+    {
+        const QPalette desktop = QApplication::palette();
+        const auto restore = qScopeGuard([&] { QApplication::setPalette(desktop); });
+        QPalette distinct = desktop;
+        const QColor button(200, 10, 10), window(10, 200, 10), base(10, 10, 200), info(200, 200, 10);
+        distinct.setColor(QPalette::Button, button);
+        distinct.setColor(QPalette::Window, window);
+        distinct.setColor(QPalette::Base, base);
+        distinct.setColor(QPalette::ToolTipBase, info);
+        QApplication::setPalette(distinct);
+        const TForm1 other(Application);
+        QCOMPARE(other.palette().color(QPalette::Window), button);
+        QCOMPARE(other.Edit1->palette().color(QPalette::Base), base);
+        QCOMPARE(other.Edit3->palette().color(QPalette::Base), info);
+    }
+
     void firstFocusIsTheButtonAndTabCyclesOverTheVisibleBoxes()
     {
         QCOMPARE(focusName(), QStringLiteral("Button1"));
@@ -370,6 +419,48 @@ private slots:
         QCOMPARE(form->Edit4->cursorPosition(), 0);
     }
 
+    // Shift+click into a box without the focus selects from the box's own caret to
+    // where it was clicked, not from the start of its text.
+    void aShiftClickSelectsFromTheBoxsCaret()
+    {
+        showRows(1);
+        TEdit* box = form->Edit3;
+        box->setText(QStringLiteral("123456"));
+        box->setCursorPosition(5);
+        const QPoint point(box->contentsRect().left() + 20, box->height() / 2);
+        const int clicked = box->cursorPositionAt(point);
+        QVERIFY2(clicked > 0 && clicked < 5, qPrintable(QString::number(clicked)));
+        QTest::mouseClick(box, Qt::LeftButton, Qt::ShiftModifier, point);
+        QCoreApplication::processEvents();
+        QCOMPARE(focusName(), QStringLiteral("Edit3"));
+        QCOMPARE(box->selectionStart(), clicked);
+        QCOMPARE(box->selectedText(), box->text().mid(clicked, 5 - clicked));
+    }
+
+    // Focus given to a box from code selects its whole text, as Tab does.
+    void focusFromCodeSelectsTheWholeText()
+    {
+        showRows(1);
+        form->Edit3->setText(QStringLiteral("1500"));
+        form->Edit3->setFocus();
+        QCOMPARE(focusName(), QStringLiteral("Edit3"));
+        QCOMPARE(form->Edit3->selectedText(), QStringLiteral("1500"));
+    }
+
+    // OBLICZ is no default button, with the focus on it neither (a push button that
+    // may become one does so on focus), so it is never drawn with the default frame.
+    void theButtonIsNoDefaultButtonWithTheFocusNeither()
+    {
+        for (Qt::FocusReason reason : {Qt::TabFocusReason, Qt::MouseFocusReason}) {
+            form->Edit31->setFocus(Qt::TabFocusReason);
+            QVERIFY(!form->Button1->isDefault());
+            form->Button1->setFocus(reason);
+            QCOMPARE(focusName(), QStringLiteral("Button1"));
+            QVERIFY(!form->Button1->isDefault());
+            QVERIFY(!form->Button1->autoDefault());
+        }
+    }
+
     void enterAndEscapeNeverPressTheButton()
     {
         int presses = 0;
@@ -418,7 +509,7 @@ private slots:
                 throw Exception(u"Coś poszło nie tak");
             throw 42;
         };
-        MessageBoxWatcher boxes;
+        ExpectedBoxes boxes;
         QTest::mouseClick(form->Button1, Qt::LeftButton);
         QTest::mouseClick(form->Button1, Qt::LeftButton);
         QCOMPARE(calls, 2);
@@ -437,7 +528,7 @@ private slots:
 
     void messageBoxHasNoIconAndOneDefaultOk()
     {
-        MessageBoxWatcher boxes;
+        ExpectedBoxes boxes;
         ShowMessage(MessageTexts::NoPublications.toStdU16String());
         QCOMPARE(boxes.seen.size(), 1);
         QCOMPARE(boxes.seen[0].text, MessageTexts::NoPublications);
@@ -462,7 +553,7 @@ private slots:
     // The full stop goes by the message, after the closing mark.
     void errorBoxIsolatesAQuotedTextBeforeItsFullStop()
     {
-        MessageBoxWatcher boxes;
+        ExpectedBoxes boxes;
         ShowErrorBox(u"Nie ma 'abc", TextRun{8, 3});
         ShowErrorBox(u"Nie ma: ab!", TextRun{8, 3});
         QCOMPARE(boxes.texts(), QStringList({QString::fromUtf16(u"Nie ma '\u2068abc\u2069."),
@@ -477,7 +568,7 @@ private slots:
             ShowMessage(MessageTexts::NoPublications.toStdU16String());
             ShowErrorBox(u"Nie ma 'abc'", TextRun{8, 3});
         };
-        MessageBoxWatcher boxes;
+        ExpectedBoxes boxes;
         showBoth();
         const Qt::LayoutDirection desktop = QGuiApplication::layoutDirection();
         QGuiApplication::setLayoutDirection(Qt::RightToLeft);

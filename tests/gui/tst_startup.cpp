@@ -1,7 +1,9 @@
 // The start-up sequence seen from outside: the exit code, the error box for a
 // failing start, the error box for a failing handler while the loop runs, and the
 // one-line diagnostic of the real program when no display can be opened.
+#include <QDir>
 #include <QFileInfo>
+#include <QLibraryInfo>
 #include <QProcess>
 #include <QtTest>
 
@@ -75,6 +77,13 @@ class StartupTest : public QObject {
                || QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(number)))
             ++number;
         return QStringLiteral(":%1").arg(number);
+    }
+
+    // Whether this Qt has a Wayland platform plugin (Debian's qt6-wayland).
+    static bool waylandPluginInstalled()
+    {
+        const QDir platforms(QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platforms"));
+        return !platforms.entryList({QStringLiteral("libqwayland*")}).isEmpty();
     }
 
 private slots:
@@ -159,6 +168,20 @@ private slots:
                             QStringLiteral("QT_LOGGING_RULES=qt.qpa.*=false")})
             << prefix + QStringLiteral(": Qt platform plugin \"xcb\" could not be started on display ")
                    + display;
+        // A Wayland socket named (one that is not there) and no X display: Qt tries
+        // Wayland first, then X.
+        const QString socket = QStringLiteral("no-such-wayland-socket");
+        const QString waylandCause =
+            waylandPluginInstalled()
+                ? QStringLiteral("Qt platform plugin \"wayland\" could not be started on display ") + socket
+                : QStringLiteral("Qt platform plugin \"wayland\" is not installed");
+        QTest::newRow("only WAYLAND_DISPLAY set")
+            << QStringList({QStringLiteral("WAYLAND_DISPLAY=") + socket})
+            << prefix + QStringLiteral(": ") + waylandCause + QStringLiteral("; DISPLAY is not set");
+        // A platform that starts without a screen: a frame buffer that is not there.
+        QTest::newRow("no screen")
+            << QStringList({QStringLiteral("QT_QPA_PLATFORM=linuxfb:fb=/dev/no-such-fb")})
+            << prefix + QStringLiteral(": Qt platform plugin \"linuxfb\" found no screen");
         QTest::newRow("a platform that does not exist")
             << QStringList({QStringLiteral("QT_QPA_PLATFORM=none")})
             << prefix + QStringLiteral(": Qt platform plugin \"none\" is not installed");
