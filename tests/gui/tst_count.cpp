@@ -45,7 +45,9 @@ private slots:
     void init() { openForm(); }
     void cleanup() { closeForm(); }
 
-    // Each text is pasted into the count box at once, after the count 3.
+    // Each text is pasted into the count box at once, after the count 3. The rule
+    // itself has its table of cases in the scoring tests; here each of its outcomes
+    // once, on the real boxes and in the real message and error boxes.
     void countFromText_data()
     {
         QTest::addColumn<QString>("text");
@@ -55,26 +57,11 @@ private slots:
         const QList<int> unchanged = rowsUpTo(3);
         QTest::newRow("3") << "3" << 3 << QStringList() << rowsUpTo(3);
         QTest::newRow("1") << "1" << 1 << QStringList() << rowsUpTo(1);
-        QTest::newRow("2,7") << "2,7" << 2 << QStringList() << rowsUpTo(2);
         QTest::newRow("5,99") << "5,99" << 5 << QStringList() << rowsUpTo(5);
-        QTest::newRow(" 4 with spaces ") << " 4 " << 4 << QStringList() << rowsUpTo(4);
         QTest::newRow("0") << "0" << 0 << QStringList{Zero} << unchanged;
-        QTest::newRow("0,5") << "0,5" << 0 << QStringList{Zero} << unchanged;
-        QTest::newRow("-0,7") << "-0,7" << 0 << QStringList{Zero} << unchanged;
-        QTest::newRow("decimal symbol alone") << "," << 0 << QStringList{Zero} << unchanged;
         QTest::newRow("6") << "6" << 6 << QStringList{TooMany} << unchanged;
-        QTest::newRow("25") << "25" << 25 << QStringList{TooMany} << unchanged;
-        QTest::newRow("1e1") << "1e1" << 10 << QStringList{TooMany} << unchanged;
-        QTest::newRow("2147483647") << "2147483647" << 2147483647 << QStringList{TooMany} << unchanged;
         QTest::newRow("2147483648") << "2147483648" << Lowest << QStringList() << unchanged;
-        QTest::newRow("1e12") << "1e12" << Lowest << QStringList() << unchanged;
-        QTest::newRow("-2147483649") << "-2147483649" << Lowest << QStringList() << unchanged;
-        QTest::newRow("-2147483648") << "-2147483648" << Lowest << QStringList() << unchanged;
         QTest::newRow("-1") << "-1" << -1 << QStringList() << unchanged;
-        QTest::newRow("-1,5") << "-1,5" << -1 << QStringList() << unchanged;
-        QTest::newRow("2,9999999999999999") << "2,9999999999999999" << 2 << QStringList() << rowsUpTo(2);
-        QTest::newRow("1e10") << "1e10" << Lowest << QStringList() << unchanged;
-        QTest::newRow("-1e10") << "-1e10" << Lowest << QStringList() << unchanged;
         const auto error = [](const char* text) {
             return QStringList{notANumber(isolated(QString::fromUtf8(text)))};
         };
@@ -177,7 +164,7 @@ private slots:
         QTest::keyClick(form->Edit31, Qt::Key_1);
         QCOMPARE(count(), 1);
         QCOMPARE(shownRows(), rowsUpTo(1));
-        QVERIFY(boxes.seen.isEmpty());
+        QVERIFY2(boxes.seen.isEmpty(), qPrintable(boxes.texts().join(u'|')));
         QTest::keyClick(form->Edit31, Qt::Key_0);
         QCOMPARE(count(), 10);
         QCOMPARE(boxes.texts(), QStringList{TooMany});
