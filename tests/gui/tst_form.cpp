@@ -171,6 +171,22 @@ private slots:
         QCOMPARE(form->Scoring().PublicationCount(), 0);
     }
 
+    // A box number the form does not have says which it is, in an error the error
+    // box can show.
+    void anEditBoxTheFormDoesNotHaveIsNamed()
+    {
+        for (int number : {0, -1, 33}) {
+            QString message;
+            try {
+                form->EditBox(number);
+            } catch (const Exception& e) {
+                message = QString::fromStdU16String(e.Message);
+            }
+            QCOMPARE(message, QStringLiteral("The form has no edit box Edit%1").arg(number));
+        }
+        QCOMPARE(form->EditBox(32), form->Edit32);
+    }
+
     void layout_data()
     {
         QTest::addColumn<QString>("name");
