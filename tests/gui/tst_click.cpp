@@ -48,7 +48,7 @@ private slots:
         typeRow(2, "1", "1", "0", "100", "100");
         ExpectedBoxes boxes;
         QTest::mouseClick(form->Button1, Qt::LeftButton);
-        QVERIFY(boxes.seen.isEmpty());
+        QVERIFY2(boxes.seen.isEmpty(), qPrintable(boxes.texts().join(u'|')));
         QCOMPARE(text(5), QStringLiteral("140,00"));
         QCOMPARE(text(11), QStringLiteral("150,00"));
         QCOMPARE(text(32), QStringLiteral("290,00"));
@@ -99,7 +99,7 @@ private slots:
         ExpectedBoxes boxes;
         QTest::mouseClick(form->Button1, Qt::LeftButton);
         // 0 / 0 is no number: the cost factor keeps its first 0, and no fault shows.
-        QVERIFY(boxes.seen.isEmpty());
+        QVERIFY2(boxes.seen.isEmpty(), qPrintable(boxes.texts().join(u'|')));
         QCOMPARE(text(5), QStringLiteral("0,00"));
         QCOMPARE(text(32), QStringLiteral("0,00"));
     }
