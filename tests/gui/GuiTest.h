@@ -17,14 +17,14 @@
 #include <utility>
 
 #include "Application.h"
+#include "GuiEnvironment.h"
 
 // The class library's application, on the offscreen platform, without native
 // dialogs, with one watcher for the message boxes of every test.
 #define VARNOMET_GUI_TEST_MAIN(TestClass)                                                                    \
     int main(int argc, char* argv[])                                                                         \
     {                                                                                                        \
-        qunsetenv("QT_QPA_PLATFORMTHEME");                                                                   \
-        QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);                                         \
+        UseGuiTestEnvironment();                                                                             \
         TApplication application(argv[0]);                                                                   \
         MessageBoxWatcher boxWatcher;                                                                        \
         TestClass test;                                                                                      \

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "Entry.h"
+#include "GuiEnvironment.h"
 #include "Unit1.h"
 
 namespace {
@@ -100,8 +101,7 @@ void watch()
 int main(int, char* argv[])
 {
     scenario = argv[1] ? argv[1] : "normal";
-    qunsetenv("QT_QPA_PLATFORMTHEME");
-    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+    UseGuiTestEnvironment();
     TApplication application(argv[0]);
     report(QStringLiteral("arguments=%1 direction=%2")
                .arg(QCoreApplication::arguments().size())

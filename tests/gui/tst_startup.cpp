@@ -49,7 +49,6 @@ class StartupTest : public QObject {
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        env.remove(QStringLiteral("QT_QPA_PLATFORMTHEME"));
         const Finished probe = runProgram(QStringLiteral(STARTUP_PROBE), arguments, env);
         if (!probe.normalExit)
             return {-2, {}};
