@@ -2,6 +2,7 @@
 // exact rounding at the hard places, and the floating-point state left behind.
 #include "FloatingPoint.h"
 #include "FormatSettings.h"
+#include "MessageTexts.h"
 #include "NumberTestSupport.h"
 #include "NumberText.h"
 #include "RegionalSymbols.h"
@@ -174,7 +175,7 @@ private slots:
             const long double v = StrToFloat(s);
             QFAIL(qPrintable(QStringLiteral("accepted as %1").arg(Describe(v))));
         } catch (const EConvertError& e) {
-            QCOMPARE(Q(e.Message), Q(u"'" + s + u"' is not a valid floating point value"));
+            QCOMPARE(Q(e.Message), MessageTexts::NotANumber(text));
             // The error box isolates the quoted text by this run: it must be the text.
             QVERIFY(e.Quoted.has_value());
             QCOMPARE(e.Quoted->Start, std::size_t{1});

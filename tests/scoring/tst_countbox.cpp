@@ -158,7 +158,7 @@ private slots:
         } catch (const EConvertError& e) {
             message = QString::fromStdU16String(e.Message);
         }
-        QCOMPARE(message, QStringLiteral("'%1' is not a valid floating point value").arg(text));
+        QCOMPARE(message, MessageTexts::NotANumber(text));
         QCOMPARE(scoring.PublicationCount(), 3);
         QVERIFY(window.messages.isEmpty());
         QVERIFY(window.visibility.empty());

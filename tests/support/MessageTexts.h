@@ -14,10 +14,13 @@ inline const QString KWarning = QStringLiteral("Nieprawidłowa wartość k");
 inline const QString PointsWarning = QStringLiteral("Zbyt duża liczba punktów");
 inline const QString CatchAll = QStringLiteral("Podaj całkowitą wartość punktową publikacji.");
 
-// The error box for a text that is no number, with the text as the box shows it.
-inline QString NotANumberBox(const QString& shown)
+// The conversion's error for a text that is no number.
+inline QString NotANumber(const QString& text)
 {
-    return QStringLiteral("'%1' is not a valid floating point value.").arg(shown);
+    return QStringLiteral("'%1' is not a valid floating point value").arg(text);
 }
+
+// The error box for it, with the text as the box shows it.
+inline QString NotANumberBox(const QString& shown) { return NotANumber(shown) + u'.'; }
 
 }  // namespace MessageTexts
