@@ -49,20 +49,16 @@ std::vector<int> VisibilityCalls(int n)
     return calls;
 }
 
-// A window whose count box said 3: rows 1 to 3 shown, the logs empty.
-void CountThree(TPublicationScoring& scoring, FakeScoringWindow& window)
-{
-    window.SetBox(CountBox, "3");
-    scoring.CountBoxChanged(window);
-    window.ClearLogs();
-}
-
 }  // namespace
 
 class CountBoxTest : public QObject {
     Q_OBJECT
 
     std::optional<RegionalSymbols> symbols_;
+    // Each test starts from a fresh window whose count box said 3: rows 1 to 3
+    // shown, the logs empty.
+    FakeScoringWindow window;
+    TPublicationScoring scoring;
 
 private slots:
     void initTestCase()
@@ -71,6 +67,14 @@ private slots:
         symbols_.emplace(u',', u'\u00a0');
     }
     void cleanupTestCase() { symbols_.reset(); }
+    void init()
+    {
+        window = FakeScoringWindow();
+        scoring = TPublicationScoring();
+        window.SetBox(CountBox, "3");
+        scoring.CountBoxChanged(window);
+        window.ClearLogs();
+    }
 
     // Each text follows the count 3.
     void countFromText_data()
@@ -117,9 +121,6 @@ private slots:
         QFETCH(int, expectedCount);
         QFETCH(QStringList, messages);
         QFETCH(QList<int>, rows);
-        FakeScoringWindow window;
-        TPublicationScoring scoring;
-        CountThree(scoring, window);
 
         window.SetBox(CountBox, text);
         scoring.CountBoxChanged(window);
@@ -147,9 +148,6 @@ private slots:
     void aTextThatIsNoNumberChangesNothing()
     {
         QFETCH(QString, text);
-        FakeScoringWindow window;
-        TPublicationScoring scoring;
-        CountThree(scoring, window);
 
         window.SetBox(CountBox, text);
         QString message;
@@ -168,9 +166,6 @@ private slots:
     // Whatever the window throws leaves the call as it is, at once.
     void aFailingReadLeavesTheCountAsItWas()
     {
-        FakeScoringWindow window;
-        TPublicationScoring scoring;
-        CountThree(scoring, window);
         window.SetBox(CountBox, "1");
         window.failingReadBox = CountBox;
         window.readFailure = FakeScoringWindow::ReadFailure::ForeignObject;
@@ -196,9 +191,6 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, message);
         QFETCH(int, expectedCount);
-        FakeScoringWindow window;
-        TPublicationScoring scoring;
-        CountThree(scoring, window);
         window.SetBox(CountBox, text);
         window.failingMessage = message.toStdU16String();
         QVERIFY_THROWS_EXCEPTION(Exception, scoring.CountBoxChanged(window));
@@ -211,9 +203,6 @@ private slots:
     // new state, it and the boxes after it the old one.
     void aFailingHideLeavesAtOnce()
     {
-        FakeScoringWindow window;
-        TPublicationScoring scoring;
-        CountThree(scoring, window);
         window.SetBox(CountBox, "1");
         window.failingVisibilityBox = 8;  // row 2's m
         QVERIFY_THROWS_EXCEPTION(Exception, scoring.CountBoxChanged(window));
@@ -227,11 +216,8 @@ private slots:
     // The click reads the count that the box last gave, whatever came between.
     void theClickComputesTheRowsOfTheLastCount()
     {
-        FakeScoringWindow window;
-        TPublicationScoring scoring;
         for (int r = 1; r <= 5; ++r)
             window.SetRow(r, "1", "1", "0", "100", "100");
-        CountThree(scoring, window);
         window.SetBox(CountBox, "");
         QVERIFY_THROWS_EXCEPTION(EConvertError, scoring.CountBoxChanged(window));
         scoring.Calculate(window);
