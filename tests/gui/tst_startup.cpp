@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <sys/resource.h>
@@ -55,14 +56,20 @@ class StartupTest : public QObject {
         return {probe.exitCode, QString::fromUtf8(probe.out).split(u'\n', Qt::SkipEmptyParts)};
     }
 
+    // A session's private runtime folder (a desktop session always has one; the
+    // Wayland client library complains in a line of its own without it).
+    QTemporaryDir sessionRuntimeDir;
+
     // This environment with no display of any kind and nothing that steers Qt's
-    // choice of platform or its messages; then the row's own "NAME=value" settings.
-    static QProcessEnvironment withoutDisplay(const QStringList& settings)
+    // choice of platform or its messages, but the runtime folder of a session; then
+    // the row's own "NAME=value" settings.
+    QProcessEnvironment withoutDisplay(const QStringList& settings) const
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "QT_QPA_PLATFORMTHEME",
                                  "XDG_SESSION_TYPE", "QT_LOGGING_RULES", "QT_MESSAGE_PATTERN"})
             env.remove(QString::fromLatin1(name));
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), sessionRuntimeDir.path());
         for (const QString& setting : settings)
             env.insert(setting.section(u'=', 0, 0), setting.section(u'=', 1));
         return env;
@@ -86,6 +93,12 @@ class StartupTest : public QObject {
     }
 
 private slots:
+    void initTestCase()
+    {
+        // Made private to its owner (0700), as a session's is.
+        QVERIFY2(sessionRuntimeDir.isValid(), qPrintable(sessionRuntimeDir.errorString()));
+    }
+
     void normalRunEndsWithExitCodeZero()
     {
         const Run run = runProbe({QStringLiteral("normal")});
@@ -177,6 +190,12 @@ private slots:
         QTest::newRow("only WAYLAND_DISPLAY set")
             << QStringList({QStringLiteral("WAYLAND_DISPLAY=") + socket})
             << prefix + QStringLiteral(": ") + waylandCause + QStringLiteral("; DISPLAY is not set");
+        // Only Wayland named, but X asked for: the cause is the missing X display,
+        // whether the Wayland plugin is installed or not.
+        QTest::newRow("WAYLAND_DISPLAY set, xcb asked for")
+            << QStringList(
+                   {QStringLiteral("WAYLAND_DISPLAY=") + socket, QStringLiteral("QT_QPA_PLATFORM=xcb")})
+            << prefix + QStringLiteral(": DISPLAY is not set");
         // A platform that starts without a screen: a frame buffer that is not there.
         QTest::newRow("no screen")
             << QStringList({QStringLiteral("QT_QPA_PLATFORM=linuxfb:fb=/dev/no-such-fb")})
