@@ -19,18 +19,20 @@ constexpr char16_t PopDirectionalIsolate = u'\u2069';
 bool IsHighSurrogate(char16_t c) { return c >= 0xD800 && c < 0xDC00; }
 bool IsLowSurrogate(char16_t c) { return c >= 0xDC00 && c < 0xE000; }
 
-// How much of text a box shows before "…".
-std::size_t ShownLength(const UnicodeString& text)
+// How much of text fits in a box that has room for `characters` characters and
+// `lines` lines.
+std::size_t ShownLength(const UnicodeString& text, std::size_t characters, int lines)
 {
-    int lines = 1;
+    int line = 1;
     for (std::size_t i = 0; i < text.size(); ++i) {
         // Never cut between the two halves of one character.
-        if ((i >= MaxShownCharacters && !IsLowSurrogate(text[i]))
-            || (text[i] == u'\n' && ++lines > MaxShownLines))
+        if ((i >= characters && !IsLowSurrogate(text[i])) || (text[i] == u'\n' && ++line > lines))
             return i;
     }
     return text.size();
 }
+
+int LineBreaks(const UnicodeString& text) { return int(std::count(text.begin(), text.end(), u'\n')); }
 
 // Where directional isolation ends by itself: at a paragraph separator, and where
 // the box's text label (a text document) starts a new block, which it also does at
@@ -67,8 +69,12 @@ UnicodeString Isolated(const UnicodeString& paragraph)
            + UnicodeString(1 + unclosed, PopDirectionalIsolate);
 }
 
-UnicodeString IsolatedParagraphs(const UnicodeString& text)
+// The user's text, each paragraph isolated. A text that was cut ends with "…" inside
+// its last isolate, so that the mark stays with the text it shortens.
+UnicodeString IsolatedParagraphs(UnicodeString text, bool cut)
 {
+    if (cut)
+        text += u'…';
     UnicodeString isolated;
     std::size_t from = 0;
     for (std::size_t i = 0; i <= text.size(); ++i) {
@@ -130,11 +136,29 @@ void ShowBox(QMessageBox::Icon icon, const UnicodeString& text, std::optional<Te
 
 UnicodeString ShownText(const UnicodeString& text, std::optional<TextRun> Quoted)
 {
-    const std::size_t kept = ShownLength(text);
+    if (Quoted && Quoted->Start <= text.size()) {
+        const std::size_t length = std::min(Quoted->Length, text.size() - Quoted->Start);
+        const UnicodeString before = text.substr(0, Quoted->Start);
+        const UnicodeString quoted = text.substr(Quoted->Start, length);
+        const UnicodeString after = text.substr(Quoted->Start + length);
+        // The program's own words are shown whole; the user's text has the room
+        // that they leave.
+        const std::size_t ownCharacters = before.size() + after.size();
+        const int ownLineBreaks = LineBreaks(before) + LineBreaks(after);
+        if (ownCharacters <= MaxShownCharacters && ownLineBreaks < MaxShownLines) {
+            const std::size_t kept =
+                ShownLength(quoted, MaxShownCharacters - ownCharacters, MaxShownLines - ownLineBreaks);
+            return WithBreakOpportunities(before + IsolatedParagraphs(quoted.substr(0, kept), kept < length)
+                                          + after);
+        }
+    }
+    // No text of the user's, or words of the program's own too long for a box: the
+    // whole text is cut, and what is shown of the user's text is still isolated.
+    const std::size_t kept = ShownLength(text, MaxShownCharacters, MaxShownLines);
     UnicodeString shown = text.substr(0, kept);
     if (Quoted && Quoted->Start < kept) {
         const std::size_t length = std::min(Quoted->Length, kept - Quoted->Start);
-        shown.replace(Quoted->Start, length, IsolatedParagraphs(text.substr(Quoted->Start, length)));
+        shown.replace(Quoted->Start, length, IsolatedParagraphs(text.substr(Quoted->Start, length), false));
     }
     shown = WithBreakOpportunities(shown);
     if (kept < text.size())

@@ -10,8 +10,12 @@ constexpr int Lowest = -2147483647 - 1;
 const QChar Isolate(0x2068);     // first strong isolate
 const QChar IsolateEnd(0x2069);  // pop directional isolate
 
+const QChar BreakHint(0x200b);  // zero width space: where the box may wrap a long run
+
 QString notANumber(const QString& shown) { return MessageTexts::NotANumberBox(shown); }
 QString isolated(const QString& typed) { return Isolate + typed + IsolateEnd; }
+// The error box's words after the typed text: the closing quote to the full stop.
+QString afterTheTypedText() { return notANumber(QString()).mid(1); }
 }
 
 class CountTest : public FormFixture {
@@ -98,7 +102,8 @@ private slots:
     // Direction marks and right-to-left letters in the typed text stay inside it:
     // the box shows the text as typed, isolated (with an isolate mark more for each
     // unmatched one of its own, and line by line), laid out left to right, and the
-    // program's words read in order after it.
+    // program's words read in order after it. A paste too long for the box is cut
+    // inside its isolate, and the words after it are still shown whole.
     void aTypedTextCannotReorderTheErrorBox_data()
     {
         QTest::addColumn<QString>("typed");
@@ -123,6 +128,16 @@ private slots:
         // A new line ends every isolate: each line is isolated on its own.
         row("override after a line break", QStringLiteral("x\n") + rlo + abc,
             isolated("x") + u'\n' + isolated(rlo + abc));
+        // 600 characters in all: the program's 39 and 561 of the paste.
+        row("a long paste on one line", u'3' + QString(99999, u'x'),
+            isolated(u'3' + QString(560, u'x') + u'…'));
+        QString manyLines = QStringLiteral("3"), fifteenLines = isolated("3");
+        for (int line = 2; line <= 50000; ++line) {
+            manyLines += QStringLiteral("\nx");
+            if (line <= 15)
+                fifteenLines += u'\n' + isolated(line < 15 ? QStringLiteral("x") : QStringLiteral("x…"));
+        }
+        row("a long paste of many lines", manyLines, fifteenLines);
     }
 
     void aTypedTextCannotReorderTheErrorBox()
@@ -134,7 +149,9 @@ private slots:
         QCOMPARE(form->Edit31->text(), typed);
         QCOMPARE(boxes.seen.size(), 1);
         const SeenBox& box = boxes.seen[0];
-        QCOMPARE(box.text, notANumber(shown));
+        QCOMPARE(QString(box.text).remove(BreakHint), notANumber(shown));
+        QVERIFY2(box.fitsScreen,
+                 qPrintable(QStringLiteral("%1x%2").arg(box.size.width()).arg(box.size.height())));
         QCOMPARE(box.direction, Qt::LeftToRight);
         QCOMPARE(box.labelDirection, Qt::LeftToRight);
         QVERIFY(!box.paragraphDirections.isEmpty());
@@ -143,7 +160,8 @@ private slots:
 
         QCOMPARE(box.places.size(), box.text.size() + 1);
         // The typed text stands between the quotes...
-        const qsizetype closingQuote = 1 + shown.size();
+        QVERIFY(box.text.endsWith(afterTheTypedText()));
+        const qsizetype closingQuote = box.text.size() - afterTheTypedText().size();
         for (qsizetype i = 1; i <= closingQuote; ++i)
             QVERIFY2(readBefore(box.places[0], box.places[i])
                          && !readBefore(box.places[closingQuote], box.places[i]),
@@ -263,8 +281,8 @@ private slots:
         pasteInto(form->Edit31, digits);
         QCOMPARE(boxes.seen.size(), 1);
         QVERIFY(boxes.seen[0].text.startsWith(QStringLiteral("'") + Isolate + QStringLiteral("999")));
-        // Cut inside the typed text: the isolate is closed before the "…".
-        QVERIFY(boxes.seen[0].text.endsWith(IsolateEnd + QStringLiteral("…")));
+        // Cut inside the typed text, within its isolate; the words after it whole.
+        QVERIFY(boxes.seen[0].text.endsWith(QStringLiteral("…") + IsolateEnd + afterTheTypedText()));
         QVERIFY2(
             boxes.seen[0].fitsScreen,
             qPrintable(

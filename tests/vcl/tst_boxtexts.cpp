@@ -43,8 +43,9 @@ private slots:
         QCOMPARE(shown.remove(u'\u200b'), visible);
     }
 
-    // A text the user gave is isolated paragraph by paragraph, balanced, and
-    // closed before the "…" when the cut falls inside it.
+    // A text the user gave is isolated paragraph by paragraph and balanced. A box
+    // too small for it cuts only that text, to the room the words around it leave,
+    // with the "…" inside its isolate; the words after it are shown whole.
     void shownTextIsolatesTheQuotedText_data()
     {
         QTest::addColumn<QString>("text");
@@ -56,27 +57,37 @@ private slots:
         QTest::newRow("isolated") << "'abc' x" << 1 << 3 << QStringLiteral("'") + fsi + "abc" + pdi + tail;
         QTest::newRow("nothing typed, no marks") << "'' x" << 1 << 0 << "'' x";
         const QString many(700, u'x');
-        QTest::newRow("cut inside it")
-            << u'\'' + many + tail << 1 << 700 << QStringLiteral("'") + fsi + QString(599, u'x') + pdi + u'…';
+        // 600 characters in all: 4 of the words around it, 596 of the text.
+        QTest::newRow("cut inside it") << u'\'' + many + tail << 1 << 700
+                                       << QStringLiteral("'") + fsi + QString(596, u'x') + u'…' + pdi + tail;
         QTest::newRow("cut inside an isolate of its own")
             << u'\'' + rli + many + tail << 1 << 701
-            << QStringLiteral("'") + fsi + rli + QString(598, u'x') + pdi + pdi + u'…';
+            << QStringLiteral("'") + fsi + rli + QString(595, u'x') + u'…' + pdi + pdi + tail;
         QStringList lines, isolatedLines;
         for (int i = 1; i <= 20; ++i) {
             lines << QString::number(i);
             if (i <= 15)
-                isolatedLines << fsi + QString::number(i) + pdi;
+                isolatedLines << fsi + QString::number(i) + (i == 15 ? QStringLiteral("…") : QString()) + pdi;
         }
         const QString joined = lines.join(u'\n');
         QTest::newRow("cut after fifteen lines inside it")
-            << u'\'' + joined + tail << 1 << int(joined.size()) << u'\'' + isolatedLines.join(u'\n') + u'…';
+            << u'\'' + joined + tail << 1 << int(joined.size()) << u'\'' + isolatedLines.join(u'\n') + tail;
+        // The words around it, on lines of their own, leave it 13 of the 15 lines.
+        QTest::newRow("cut after the lines the words around it leave")
+            << "a\n'" + joined + "'\nb" << 3 << int(joined.size())
+            << "a\n'" + isolatedLines.mid(0, 12).join(u'\n') + u'\n' + fsi + "13…" + pdi + "'\nb";
         const QString paragraphs = QString::fromUtf16(u"a\u2029b\rc\u001cd\ufdd0e");
         QString isolatedParagraphs;
         for (QChar c : paragraphs)
             isolatedParagraphs += c.isLetter() ? QString(fsi) + c + pdi : QString(c);
         QTest::newRow("paragraph by paragraph")
             << u'\'' + paragraphs + tail << 1 << 9 << u'\'' + isolatedParagraphs + tail;
+        // Words of the program's own too long for a box: the whole text is cut, and
+        // what it shows of the user's text is still isolated.
         QTest::newRow("after the cut") << QString(650, u'a') + "'b'" << 651 << 1 << QString(600, u'a') + u'…';
+        QTest::newRow("before the cut")
+            << "'b' " + QString(650, u'a') << 1 << 1
+            << QStringLiteral("'") + fsi + "b" + pdi + "' " + QString(596, u'a') + u'…';
     }
 
     void shownTextIsolatesTheQuotedText()
