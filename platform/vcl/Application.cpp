@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFontDatabase>
+#include <QPalette>
 
 #include <algorithm>
 #include <clocale>
@@ -21,6 +22,18 @@ namespace {
 const char* const TahomaPaths[] = {
     "/usr/share/wine/fonts/tahoma.ttf",
 };
+
+// Disabled text, in every control and menu, in the grey-text colour, as the form's
+// home platform draws it: Qt's own light grey can hardly be read on the coloured
+// boxes. Only these roles are set, so the rest still follows the desktop.
+void UseGrayTextForDisabledText()
+{
+    QPalette palette;
+    const QColor grayText = ColourFromIdentifier(QStringLiteral("clGrayText"));
+    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        palette.setColor(QPalette::Disabled, role, grayText);
+    QApplication::setPalette(palette);
+}
 
 // Adds Tahoma to the fonts the form can use, when the system has the file.
 void RegisterFormFonts()
@@ -56,6 +69,7 @@ TApplication::TApplication(const char* programName)
     std::setlocale(LC_ALL, "");
     LoadFormatSettingsFromLocale();
     InitFloatingPoint();
+    UseGrayTextForDisabledText();
     RegisterFormFonts();
     title_ = ApplicationTitleFromPath(QCoreApplication::applicationFilePath());
 }

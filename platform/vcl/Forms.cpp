@@ -24,8 +24,11 @@ QColor ColourFromIdentifier(const QString& identifier)
         return palette.color(QPalette::Active, QPalette::Base);
     if (identifier == u"clInfoBk")
         return palette.color(QPalette::Active, QPalette::ToolTipBase);
+    // Qt's palette has neither of these two: their usual shades.
     if (identifier == u"clGradientInactiveCaption")
-        return QColor(215, 228, 242);  // Qt's palette has no title-bar gradient; the usual shade
+        return QColor(215, 228, 242);  // the gradient of an inactive title bar
+    if (identifier == u"clGrayText")
+        return QColor(109, 109, 109);  // the text of disabled controls and menu entries
     if (identifier == u"clCream")
         return QColor(255, 251, 240);
     if (identifier == u"clLime")

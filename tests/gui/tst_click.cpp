@@ -1,6 +1,7 @@
 // "OBLICZ" on the real form, typed and clicked as a user would.
 #include "FormFixture.h"
 #include "MessageTexts.h"
+#include "Pixels.h"
 
 class ClickTest : public FormFixture {
     Q_OBJECT
@@ -159,6 +160,32 @@ private slots:
         QCOMPARE(text(32), QStringLiteral("1,005E08"));
         for (int box : {5, 11, 17, 23, 29, 32})
             QCOMPARE(shownFromItsStart(box), QString());
+    }
+
+    // A result is drawn in the grey-text colour of disabled text, which stands out
+    // from the Pp box's colour; the box itself stays disabled and keeps its colour.
+    void resultsCanBeReadInTheirBoxes()
+    {
+        typeInto(form->Edit31, QStringLiteral("2"));
+        typeRow(1, "2", "5", "1500", "140", "140");
+        typeRow(2, "1", "1", "0", "100", "100");
+        QTest::mouseClick(form->Button1, Qt::LeftButton);
+        QCOMPARE(text(11), QStringLiteral("150,00"));
+        const QImage window = form->grab().toImage();
+        const QColor boxColour = ColourFromIdentifier(QStringLiteral("clGradientInactiveCaption"));
+        const QColor grayText(109, 109, 109);
+        for (int box : {5, 11}) {
+            TEdit* pp = form->EditBox(box);
+            QVERIFY(!pp->isEnabled());
+            // Inside the box's frame.
+            const QRect inside =
+                pp->rect().adjusted(3, 3, -3, -3).translated(pp->mapTo(form.get(), QPoint()));
+            QCOMPARE(window.pixelColor(inside.topLeft()), boxColour);
+            const QColor textColour = darkestPixel(window, inside);
+            QCOMPARE(textColour, grayText);
+            QVERIFY2(contrastRatio(textColour, boxColour) >= 4.0,
+                     qPrintable(QString::number(contrastRatio(textColour, boxColour))));
+        }
     }
 
     void keyboardOnlyUse()

@@ -9,9 +9,11 @@
 #include <cmath>
 #include <memory>
 
+#include "ContextMenu.h"
 #include "Dialogs.h"
 #include "GuiTest.h"
 #include "MessageTexts.h"
+#include "Pixels.h"
 #include "Unit1.h"
 
 namespace {
@@ -383,6 +385,36 @@ private slots:
         QCOMPARE(other.palette().color(QPalette::Window), button);
         QCOMPARE(other.Edit1->palette().color(QPalette::Base), base);
         QCOMPARE(other.Edit3->palette().color(QPalette::Base), info);
+    }
+
+    // Disabled entries of an edit box's context menu are drawn in the grey-text
+    // colour, enabled ones in the window-text colour.
+    void disabledMenuEntriesAreInTheGrayTextColour()
+    {
+        QGuiApplication::clipboard()->setText(QStringLiteral("1"));  // Paste enabled, the rest not
+        QMenu* menu = openContextMenu(form->Edit31);
+        QVERIFY(menu);
+        const auto close = qScopeGuard([menu] { menu->close(); });
+        QVERIFY(QTest::qWaitForWindowExposed(menu));
+        const QImage picture = menu->grab().toImage();
+        const QColor grayText(109, 109, 109);
+        int disabled = 0, enabled = 0;
+        for (QAction* entry : menu->actions()) {
+            if (entry->isSeparator())
+                continue;
+            const QColor shown = darkestPixel(picture, menu->actionGeometry(entry));
+            const QColor background = lightestPixel(picture, menu->actionGeometry(entry));
+            if (entry->isEnabled()) {
+                ++enabled;
+                QCOMPARE(shown, QApplication::palette().color(QPalette::Active, QPalette::WindowText));
+            } else {
+                ++disabled;
+                QVERIFY2(shown == grayText, qPrintable(entryText(entry) + u' ' + shown.name()));
+                QVERIFY2(contrastRatio(shown, background) >= 4.0, qPrintable(entryText(entry)));
+            }
+        }
+        QCOMPARE(enabled, 1);
+        QCOMPARE(disabled, 6);
     }
 
     void firstFocusIsTheButtonAndTabCyclesOverTheVisibleBoxes()
