@@ -8,8 +8,9 @@ packages=(
   # build
   build-essential cmake
   qt6-base-dev qt6-base-dev-tools libgl-dev libvulkan-dev
-  # the program at run time: platform plugins (xcb, offscreen), fonts
-  qt6-qpa-plugins fontconfig fonts-dejavu-core fonts-wine
+  # the program at run time: platform plugins (xcb, offscreen), fonts, Qt's own
+  # texts in the user's language
+  qt6-qpa-plugins fontconfig fonts-dejavu-core fonts-wine qt6-translations-l10n
   # tests and checks: Windows resource compiler, fuzzing, a display for focus checks
   binutils-mingw-w64-x86-64 desktop-file-utils clang libclang-rt-14-dev python3
   clang-format

@@ -2,7 +2,10 @@
 
 #include <QFile>
 #include <QFontDatabase>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QPalette>
+#include <QTranslator>
 
 #include <algorithm>
 #include <clocale>
@@ -33,6 +36,22 @@ void UseGrayTextForDisabledText()
     for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
         palette.setColor(QPalette::Disabled, role, grayText);
     QApplication::setPalette(palette);
+}
+
+// Qt's own texts, such as an edit box's context menu, in the user's language, as
+// the system gives them on the form's home platform. Where Qt's translations are
+// not installed, they stay as Qt has them. A right-to-left language's translation
+// would also turn Qt's layout right to left; the form's layout is fixed, so it
+// stays left to right, as it is without translations.
+void LoadQtTranslations(QGuiApplication& qt)
+{
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+    auto* translator = new QTranslator(&qt);
+    if (translator->load(QLocale::system(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        qt.installTranslator(translator);
+    else
+        delete translator;
 }
 
 // Adds Tahoma to the fonts the form can use, when the system has the file.
@@ -70,6 +89,7 @@ TApplication::TApplication(const char* programName)
     LoadFormatSettingsFromLocale();
     InitFloatingPoint();
     UseGrayTextForDisabledText();
+    LoadQtTranslations(*qt_);
     RegisterFormFonts();
     title_ = ApplicationTitleFromPath(QCoreApplication::applicationFilePath());
 }

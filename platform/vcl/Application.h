@@ -16,8 +16,8 @@ class TApplication : public QObject {
 public:
     // The class library's own start-up: Qt (handed no argument but the program's
     // name, so command-line arguments change nothing), the regional symbols, the
-    // floating-point unit, the colour of disabled text and the form fonts. Makes
-    // this the global Application.
+    // floating-point unit, the colour of disabled text, Qt's own texts in the
+    // user's language and the form fonts. Makes this the global Application.
     explicit TApplication(const char* programName);
     ~TApplication();
     TApplication(const TApplication&) = delete;

@@ -1,6 +1,7 @@
 #include "Dialogs.h"
 
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTextDocument>
 #include <QTextOption>
 
@@ -128,6 +129,8 @@ void ShowBox(QMessageBox::Icon icon, const UnicodeString& text, std::optional<Te
     // User text (a typed number in an error) is shown as it stands, never as markup.
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::Ok);
+    // "OK" in every language, not Qt's translation of it.
+    box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
     box.setWindowModality(Qt::ApplicationModal);
     LayOutLeftToRight(box);
     box.exec();

@@ -1,8 +1,10 @@
 // The program's start-up sequence, run with a main form chosen by the first
 // argument, for tst_startup to watch from outside:
-//   startup_probe normal|exception|other|handler|message [further arguments]
-// Every message box is reported on standard output and closed; the main form, once
-// shown, is closed too. The exit code is the start-up sequence's result.
+//   startup_probe normal|exception|other|handler|message|texts [further arguments]
+// Every message box is reported on standard output, with its buttons' texts, and
+// closed; the main form, once shown, is closed too. The texts run reports the
+// entries of the count box's context menu, then opens a message box and an error
+// box. The exit code is the start-up sequence's result.
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -12,6 +14,7 @@
 #include <functional>
 #include <string>
 
+#include "ContextMenu.h"
 #include "Entry.h"
 #include "GuiEnvironment.h"
 #include "Unit1.h"
@@ -60,6 +63,20 @@ std::function<void()> ActionOnceShown()
             Form1->Edit31->setText(QStringLiteral("0"));  // a count of 0: its message box
             report(QStringLiteral("after message"));
         };
+    if (scenario == "texts")
+        return [] {
+            QMenu* menu = openContextMenu(Form1->Edit31);
+            QStringList entries{QStringLiteral("menu")};
+            for (const QAction* entry : menu ? menu->actions() : QList<QAction*>())
+                if (!entry->isSeparator())
+                    entries << entryText(entry);
+            report(entries.join(u'|'));
+            if (menu)
+                menu->close();
+            Form1->Edit31->setText(QStringLiteral("0"));  // the message box
+            Form1->Edit31->setText(QStringLiteral("x"));  // the error box
+            report(QStringLiteral("after texts"));
+        };
     return {};
 }
 
@@ -72,10 +89,13 @@ void watch()
         if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             box && box->isVisible()) {
             const bool ownedByMainForm = Form1 && box->parentWidget() == Form1;
+            QStringList buttons;
+            for (const QAbstractButton* button : box->buttons())
+                buttons << button->text().remove(u'&');
             report(QStringLiteral("box|%1|%2|%3|%4|forms=%5|owner=%6")
                        .arg(box->windowTitle(), box->text())
                        .arg(int(box->icon()))
-                       .arg(box->buttons().size())
+                       .arg(buttons.join(u','))
                        .arg(visibleForms())
                        .arg(ownedByMainForm ? "main" : "none"));
             box->button(QMessageBox::Ok)->click();
@@ -108,7 +128,7 @@ int main(int, char* argv[])
                .arg(int(QGuiApplication::layoutDirection())));
     watch();
     int result;
-    if (scenario == "normal" || scenario == "handler" || scenario == "message") {
+    if (scenario == "normal" || scenario == "handler" || scenario == "message" || scenario == "texts") {
         result = RunApplication(Form1);
     } else {
         TFailingForm* failing = reinterpret_cast<TFailingForm*>(1);

@@ -46,9 +46,10 @@ class StartupTest : public QObject {
         QStringList lines;
     };
 
-    static Run runProbe(const QStringList& arguments)
+    // The probe on offscreen, in this environment or in the one given.
+    static Run runProbe(const QStringList& arguments,
+                        QProcessEnvironment env = QProcessEnvironment::systemEnvironment())
     {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         const Finished probe = runProgram(QStringLiteral(STARTUP_PROBE), arguments, env);
         if (!probe.normalExit)
@@ -122,10 +123,11 @@ private slots:
     {
         const Run run = runProbe({QStringLiteral("exception")});
         QCOMPARE(run.exitCode, 0);
-        // Title from the probe's file name (first letter as it stands); critical icon (3); one button; no main window.
+        // Title from the probe's file name (first letter as it stands); critical icon (3); one button, OK; no
+        // main window.
         QCOMPARE(
             run.lines.mid(1),
-            QStringList({QStringLiteral("box|startup_probe|Nie można zbudować okna.|3|1|forms=0|owner=none"),
+            QStringList({QStringLiteral("box|startup_probe|Nie można zbudować okna.|3|OK|forms=0|owner=none"),
                          QStringLiteral("form=null"), QStringLiteral("returned 0")}));
     }
 
@@ -133,7 +135,7 @@ private slots:
     {
         const Run run = runProbe({QStringLiteral("other")});
         QCOMPARE(run.exitCode, 0);
-        QCOMPARE(run.lines.mid(1), QStringList({QStringLiteral("box|startup_probe||3|1|forms=0|owner=none"),
+        QCOMPARE(run.lines.mid(1), QStringList({QStringLiteral("box|startup_probe||3|OK|forms=0|owner=none"),
                                                 QStringLiteral("form=null"), QStringLiteral("returned 0")}));
     }
 
@@ -143,7 +145,7 @@ private slots:
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(run.lines.mid(1),
                  QStringList({QStringLiteral("shown"),
-                              QStringLiteral("box|startup_probe|Błąd w obsłudze.|3|1|forms=1|owner=main"),
+                              QStringLiteral("box|startup_probe|Błąd w obsłudze.|3|OK|forms=1|owner=main"),
                               QStringLiteral("after handler"), QStringLiteral("shown"),
                               QStringLiteral("returned 0")}));
     }
@@ -152,12 +154,61 @@ private slots:
     {
         const Run run = runProbe({QStringLiteral("message")});
         QCOMPARE(run.exitCode, 0);
-        // No icon (0), one button, owned by the main window.
+        // No icon (0), one button, OK, owned by the main window.
         QCOMPARE(run.lines.mid(1), QStringList({QStringLiteral("shown"),
-                                                QStringLiteral("box|startup_probe|%1|0|1|forms=1|owner=main")
+                                                QStringLiteral("box|startup_probe|%1|0|OK|forms=1|owner=main")
                                                     .arg(MessageTexts::NoPublications),
                                                 QStringLiteral("after message"), QStringLiteral("shown"),
                                                 QStringLiteral("returned 0")}));
+    }
+
+    // Qt's own texts follow the user's language, as Qt reads it from the
+    // environment, whichever glibc locales the machine has; the boxes' button reads
+    // "OK" and the layout stays left to right in every language.
+    void qtsOwnTextsAreInTheUsersLanguage_data()
+    {
+        QTest::addColumn<QStringList>("settings");
+        QTest::addColumn<QString>("menu");
+        const QString english = QStringLiteral("menu|Undo|Redo|Cut|Copy|Paste|Delete|Select All");
+        QTest::newRow("Polish") << QStringList({QStringLiteral("LANG=pl_PL.UTF-8")})
+                                << QStringLiteral(
+                                       "menu|Cofnij|Przywróć|Wytnij|Skopiuj|Wklej|Usuń|Zaznacz wszystko");
+        QTest::newRow("C") << QStringList({QStringLiteral("LANG=C")}) << english;
+        QTest::newRow("LC_ALL=C over a Polish LANG")
+            << QStringList({QStringLiteral("LANG=pl_PL.UTF-8"), QStringLiteral("LC_ALL=C")}) << english;
+        QTest::newRow("English") << QStringList({QStringLiteral("LANG=en_US.UTF-8")}) << english;
+        QTest::newRow("Hebrew, written right to left") << QStringList({QStringLiteral("LANG=he_IL.UTF-8")})
+                                                       << QString::fromUtf16(u"menu|בטל|בצע שוב|גזור|"
+                                                                             u"העתק|הדבק|מחק|"
+                                                                             u"בחר הכל");
+        // Qt has no translation of its own for Icelandic: its texts as they are.
+        QTest::newRow("a language without Qt's translation")
+            << QStringList({QStringLiteral("LANG=is_IS.UTF-8")}) << english;
+    }
+
+    void qtsOwnTextsAreInTheUsersLanguage()
+    {
+        QFETCH(QStringList, settings);
+        QFETCH(QString, menu);
+        QVERIFY2(QFileInfo::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath)
+                                   + QStringLiteral("/qtbase_pl.qm")),
+                 "Qt's translations are not installed (package qt6-translations-l10n)");
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
+            env.remove(QString::fromLatin1(name));
+        for (const QString& setting : settings)
+            env.insert(setting.section(u'=', 0, 0), setting.section(u'=', 1));
+        const Run run = runProbe({QStringLiteral("texts")}, env);
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.lines,
+                 QStringList({QStringLiteral("arguments=1 direction=%1").arg(int(Qt::LeftToRight)),
+                              QStringLiteral("shown"), menu,
+                              QStringLiteral("box|startup_probe|%1|0|OK|forms=1|owner=main")
+                                  .arg(MessageTexts::NoPublications),
+                              QStringLiteral("box|startup_probe|%1|3|OK|forms=1|owner=main")
+                                  .arg(MessageTexts::NotANumberBox(QString::fromUtf16(u"⁨x⁩"))),
+                              QStringLiteral("after texts"), QStringLiteral("shown"),
+                              QStringLiteral("returned 0")}));
     }
 
     // Every row is a setup in which no window can open, so the program never shows one.
