@@ -20,6 +20,33 @@ constexpr char16_t PopDirectionalIsolate = u'\u2069';
 bool IsHighSurrogate(char16_t c) { return c >= 0xD800 && c < 0xDC00; }
 bool IsLowSurrogate(char16_t c) { return c >= 0xDC00 && c < 0xE000; }
 
+// Whether the box's text label starts a new line at text[i]: at a line feed, a
+// carriage return (a pair of both is one break), a line or paragraph separator, and
+// a frame mark of its text document.
+bool BreaksLine(const UnicodeString& text, std::size_t i)
+{
+    switch (text[i]) {
+    case u'\n':
+        return i == 0 || text[i - 1] != u'\r';
+    case u'\r':
+    case u'\u2028':
+    case u'\u2029':
+    case u'\uFDD0':
+    case u'\uFDD1':
+        return true;
+    default:
+        return false;
+    }
+}
+
+int LineBreaks(const UnicodeString& text)
+{
+    int breaks = 0;
+    for (std::size_t i = 0; i < text.size(); ++i)
+        breaks += BreaksLine(text, i);
+    return breaks;
+}
+
 // How much of text fits in a box that has room for `characters` characters and
 // `lines` lines.
 std::size_t ShownLength(const UnicodeString& text, std::size_t characters, int lines)
@@ -27,13 +54,11 @@ std::size_t ShownLength(const UnicodeString& text, std::size_t characters, int l
     int line = 1;
     for (std::size_t i = 0; i < text.size(); ++i) {
         // Never cut between the two halves of one character.
-        if ((i >= characters && !IsLowSurrogate(text[i])) || (text[i] == u'\n' && ++line > lines))
+        if ((i >= characters && !IsLowSurrogate(text[i])) || (BreaksLine(text, i) && ++line > lines))
             return i;
     }
     return text.size();
 }
-
-int LineBreaks(const UnicodeString& text) { return int(std::count(text.begin(), text.end(), u'\n')); }
 
 // Where directional isolation ends by itself: at a paragraph separator, and where
 // the box's text label (a text document) starts a new block, which it also does at
@@ -135,35 +160,47 @@ void ShowBox(QMessageBox::Icon icon, const UnicodeString& text, std::optional<Te
     LayOutLeftToRight(box);
     box.exec();
 }
+
+// The first `kept` characters of text, ended with "…" when that is not all of it.
+UnicodeString CutAsAWhole(const UnicodeString& text, std::size_t kept)
+{
+    UnicodeString shown = WithBreakOpportunities(text.substr(0, kept));
+    if (kept < text.size())
+        shown += u'…';
+    return shown;
+}
 }  // namespace
 
 UnicodeString ShownText(const UnicodeString& text, std::optional<TextRun> Quoted)
 {
-    if (Quoted && Quoted->Start <= text.size()) {
-        const std::size_t length = std::min(Quoted->Length, text.size() - Quoted->Start);
-        const UnicodeString before = text.substr(0, Quoted->Start);
-        const UnicodeString quoted = text.substr(Quoted->Start, length);
-        const UnicodeString after = text.substr(Quoted->Start + length);
-        // The program's own words are shown whole; the user's text has the room
-        // that they leave.
-        const std::size_t ownCharacters = before.size() + after.size();
-        const int ownLineBreaks = LineBreaks(before) + LineBreaks(after);
-        if (ownCharacters <= MaxShownCharacters && ownLineBreaks < MaxShownLines) {
-            const std::size_t kept =
-                ShownLength(quoted, MaxShownCharacters - ownCharacters, MaxShownLines - ownLineBreaks);
-            return WithBreakOpportunities(before + IsolatedParagraphs(quoted.substr(0, kept), kept < length)
-                                          + after);
-        }
+    if (!Quoted || Quoted->Start > text.size())
+        return CutAsAWhole(text, ShownLength(text, MaxShownCharacters, MaxShownLines));
+    const std::size_t length = std::min(Quoted->Length, text.size() - Quoted->Start);
+    const UnicodeString before = text.substr(0, Quoted->Start);
+    const UnicodeString quoted = text.substr(Quoted->Start, length);
+    const UnicodeString after = text.substr(Quoted->Start + length);
+
+    // The program's own words are shown whole; the user's text has the room that
+    // they leave.
+    const std::size_t ownCharacters = before.size() + after.size();
+    const int ownLineBreaks = LineBreaks(before) + LineBreaks(after);
+    if (ownCharacters <= MaxShownCharacters && ownLineBreaks < MaxShownLines) {
+        const std::size_t kept =
+            ShownLength(quoted, MaxShownCharacters - ownCharacters, MaxShownLines - ownLineBreaks);
+        return WithBreakOpportunities(before + IsolatedParagraphs(quoted.substr(0, kept), kept < length)
+                                      + after);
     }
-    // No text of the user's, or words of the program's own too long for a box: the
-    // whole text is cut, and what is shown of the user's text is still isolated.
+
+    // Words of the program's own too long for a box (no message of this program's
+    // is): the whole text is cut, and what it shows of the user's text is isolated.
     const std::size_t kept = ShownLength(text, MaxShownCharacters, MaxShownLines);
-    UnicodeString shown = text.substr(0, kept);
-    if (Quoted && Quoted->Start < kept) {
-        const std::size_t length = std::min(Quoted->Length, kept - Quoted->Start);
-        shown.replace(Quoted->Start, length, IsolatedParagraphs(text.substr(Quoted->Start, length), false));
-    }
-    shown = WithBreakOpportunities(shown);
+    if (kept <= before.size())
+        return CutAsAWhole(text, kept);
+    if (kept < before.size() + length)
+        return WithBreakOpportunities(before
+                                      + IsolatedParagraphs(quoted.substr(0, kept - before.size()), true));
+    UnicodeString shown = WithBreakOpportunities(before + IsolatedParagraphs(quoted, false)
+                                                 + after.substr(0, kept - before.size() - length));
     if (kept < text.size())
         shown += u'…';
     return shown;

@@ -17,8 +17,11 @@ void ShowMessage(const UnicodeString& Msg);
 // inside), and one more of each for every isolate mark of its own left unmatched;
 // so whatever direction marks or right-to-left letters it holds, the words around
 // it keep their order.
+// Lines are counted as the box breaks them: at a line feed, a carriage return (the
+// two together are one break), a line or paragraph separator.
 // A text without a Quoted part, or one whose own words alone are too long, is cut
-// as a whole and ended with "…".
+// as a whole and ended with "…" (inside the isolate when the cut falls in the
+// user's text).
 UnicodeString ShownText(const UnicodeString& text, std::optional<TextRun> Quoted = std::nullopt);
 
 // The error box's text: a full stop is appended when the last character's code is

@@ -138,6 +138,20 @@ private slots:
                 fifteenLines += u'\n' + isolated(line < 15 ? QStringLiteral("x") : QStringLiteral("x…"));
         }
         row("a long paste of many lines", manyLines, fifteenLines);
+        // Lines that other breaks end: the carriage return, which ends the isolate
+        // too, and the line separator, which does not.
+        QString returns = QStringLiteral("3"), returnsShown = isolated("3");
+        QString separated = QStringLiteral("3"), separatedShown = QStringLiteral("3");
+        for (int line = 2; line <= 50000; ++line) {
+            returns += QStringLiteral("\rx");
+            separated += QStringLiteral("\u2028x");
+            if (line <= 15) {
+                returnsShown += u'\r' + isolated(line < 15 ? QStringLiteral("x") : QStringLiteral("x…"));
+                separatedShown += QStringLiteral("\u2028x");
+            }
+        }
+        row("a long paste of lines ended by carriage returns", returns, returnsShown);
+        row("a long paste of lines ended by line separators", separated, isolated(separatedShown + u'…'));
     }
 
     void aTypedTextCannotReorderTheErrorBox()
@@ -289,6 +303,16 @@ private slots:
                 QStringLiteral("%1x%2").arg(boxes.seen[0].size.width()).arg(boxes.seen[0].size.height())));
         QCOMPARE(count(), 5);
         QCOMPARE(form->Edit31->text(), digits);
+
+        // Lines ended by CR LF: fifteen of them shown, the last with the words.
+        QString lines = QStringLiteral("3");
+        for (int line = 2; line <= 20000; ++line)
+            lines += QStringLiteral("\r\nx");
+        pasteInto(form->Edit31, lines);
+        QCOMPARE(boxes.seen.size(), 2);
+        QCOMPARE(boxes.seen[1].shown.count(u'\n'), 14);
+        QVERIFY(boxes.seen[1].text.endsWith(QStringLiteral("x…") + IsolateEnd + afterTheTypedText()));
+        QVERIFY(boxes.seen[1].fitsScreen);
     }
 };
 

@@ -3,6 +3,8 @@
 #include <QRegularExpression>
 #include <QtTest>
 
+#include <utility>
+
 #include "Application.h"
 #include "Classes.h"
 #include "Dialogs.h"
@@ -26,6 +28,20 @@ private slots:
         for (int i = 1; i <= 15; ++i)
             first << QString::number(i);
         QTest::newRow("cut after fifteen lines") << manyLines << first.join(u'\n') + u'…';
+        // Every other break the box makes counts as a line too; a carriage return
+        // and a line feed together are one.
+        QStringList thirty;
+        for (int i = 1; i <= 30; ++i)
+            thirty << QString::number(i);
+        const std::pair<const char*, QString> lineBreaks[] = {
+            {"CR", QStringLiteral("\r")},
+            {"CR LF", QStringLiteral("\r\n")},
+            {"line separator", QStringLiteral("\u2028")},
+            {"paragraph separator", QStringLiteral("\u2029")}};
+        for (const auto& [name, lineBreak] : lineBreaks) {
+            QTest::addRow("cut after fifteen lines, %s", name)
+                << thirty.join(lineBreak) << thirty.mid(0, 15).join(lineBreak) + u'…';
+        }
         // 599 letters and an emoji: the pair of halves at 599/600 stays whole.
         const QString emoji = QString::fromUtf16(u"\U0001F600");
         QTest::newRow("no half character")
@@ -58,6 +74,15 @@ private slots:
         QTest::newRow("nothing typed, no marks") << "'' x" << 1 << 0 << "'' x";
         const QString many(700, u'x');
         // 600 characters in all: 4 of the words around it, 596 of the text.
+        QTest::newRow("fills its room") << u'\'' + QString(596, u'x') + tail << 1 << 596
+                                        << QStringLiteral("'") + fsi + QString(596, u'x') + pdi + tail;
+        QTest::newRow("one character over its room")
+            << u'\'' + QString(597, u'x') + tail << 1 << 597
+            << QStringLiteral("'") + fsi + QString(596, u'x') + u'…' + pdi + tail;
+        const QString emoji = QString::fromUtf16(u"\U0001F600");
+        QTest::newRow("no half character at the end of its room")
+            << u'\'' + QString(595, u'x') + emoji + "y" + tail << 1 << 598
+            << QStringLiteral("'") + fsi + QString(595, u'x') + emoji + u'…' + pdi + tail;
         QTest::newRow("cut inside it") << u'\'' + many + tail << 1 << 700
                                        << QStringLiteral("'") + fsi + QString(596, u'x') + u'…' + pdi + tail;
         QTest::newRow("cut inside an isolate of its own")
@@ -72,6 +97,12 @@ private slots:
         const QString joined = lines.join(u'\n');
         QTest::newRow("cut after fifteen lines inside it")
             << u'\'' + joined + tail << 1 << int(joined.size()) << u'\'' + isolatedLines.join(u'\n') + tail;
+        QString fourteenBreaks;
+        for (int i = 0; i < 14; ++i)
+            fourteenBreaks += QStringLiteral("\nb");
+        QTest::newRow("one line left by the words around it")
+            << u'\'' + joined + u'\'' + fourteenBreaks << 1 << int(joined.size())
+            << u'\'' + fsi + "1…" + pdi + u'\'' + fourteenBreaks;
         // The words around it, on lines of their own, leave it 13 of the 15 lines.
         QTest::newRow("cut after the lines the words around it leave")
             << "a\n'" + joined + "'\nb" << 3 << int(joined.size())
@@ -88,6 +119,8 @@ private slots:
         QTest::newRow("before the cut")
             << "'b' " + QString(650, u'a') << 1 << 1
             << QStringLiteral("'") + fsi + "b" + pdi + "' " + QString(596, u'a') + u'…';
+        QTest::newRow("inside the cut") << u'\'' + QString(700, u'b') + "' " + QString(700, u'a') << 1 << 700
+                                        << QStringLiteral("'") + fsi + QString(599, u'b') + u'…' + pdi;
     }
 
     void shownTextIsolatesTheQuotedText()
