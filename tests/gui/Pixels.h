@@ -3,15 +3,26 @@
 #include <QColor>
 #include <QImage>
 #include <QRect>
+#include <QRectF>
 
 #include <algorithm>
 #include <cmath>
 
-// The darkest or the lightest pixel of a picture's area, by its grey level. Where
-// dark text lies on a light ground, the darkest is the text's colour (a pixel that
-// a stroke covers whole) and the lightest the ground's.
-inline QColor extremePixel(const QImage& picture, const QRect& area, bool darkest)
+// The device pixels of a picture (a widget's grab) that an area in the widget's own
+// logical pixels covers.
+inline QRect devicePixels(const QImage& picture, const QRect& area)
 {
+    const qreal ratio = picture.devicePixelRatio();
+    return QRectF(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio).toAlignedRect()
+           & picture.rect();
+}
+
+// The darkest or the lightest pixel of a picture's area (in logical pixels), by its
+// grey level. Where dark text lies on a light ground, the darkest is the text's
+// colour (a pixel that a stroke covers whole) and the lightest the ground's.
+inline QColor extremePixel(const QImage& picture, const QRect& logicalArea, bool darkest)
+{
+    const QRect area = devicePixels(picture, logicalArea);
     QColor found = picture.pixelColor(area.topLeft());
     for (int y = area.top(); y <= area.bottom(); ++y)
         for (int x = area.left(); x <= area.right(); ++x) {

@@ -180,7 +180,7 @@ private slots:
             // Inside the box's frame.
             const QRect inside =
                 pp->rect().adjusted(3, 3, -3, -3).translated(pp->mapTo(form.get(), QPoint()));
-            QCOMPARE(window.pixelColor(inside.topLeft()), boxColour);
+            QCOMPARE(lightestPixel(window, inside), boxColour);
             const QColor textColour = darkestPixel(window, inside);
             QCOMPARE(textColour, grayText);
             QVERIFY2(contrastRatio(textColour, boxColour) >= 4.0,
