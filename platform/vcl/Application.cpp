@@ -26,8 +26,8 @@ const char* const TahomaPaths[] = {
     "/usr/share/wine/fonts/tahoma.ttf",
 };
 
-// Disabled text, in every control and menu, in the grey-text colour, as the form's
-// home platform draws it: Qt's own light grey can hardly be read on the coloured
+// Disabled text, in every control and menu, in the grey-text colour, as Windows
+// draws it: Qt's own light grey can hardly be read on the coloured
 // boxes. Only these roles are set, so the rest still follows the desktop.
 void UseGrayTextForDisabledText()
 {
@@ -38,14 +38,33 @@ void UseGrayTextForDisabledText()
     QApplication::setPalette(palette);
 }
 
+// Whether the user's messages are in the C locale, as the C library decides it on
+// Unix: by the first of LC_ALL, LC_MESSAGES and LANG that is set, C when none is.
+// LANGUAGE, which Qt reads first, changes nothing then.
+bool MessagesInTheCLocale()
+{
+#ifdef Q_OS_UNIX
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const QString value = qEnvironmentVariable(name);
+        if (!value.isEmpty())
+            return value == u"C" || value == u"POSIX" || value.startsWith(u"C.");
+    }
+    return true;
+#else
+    return false;
+#endif
+}
+
 // Qt's own texts, such as an edit box's context menu, in the user's language, as
-// the system gives them on the form's home platform. Where Qt's translations are
-// not installed, they stay as Qt has them. A right-to-left language's translation
+// Windows gives them; under the C locale, and where Qt's translations are not
+// installed, they stay as Qt has them. A right-to-left language's translation
 // would also turn Qt's layout right to left; the form's layout is fixed, so it
 // stays left to right, as it is without translations.
 void LoadQtTranslations(QGuiApplication& qt)
 {
     QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+    if (MessagesInTheCLocale())
+        return;
     auto* translator = new QTranslator(&qt);
     if (translator->load(QLocale::system(), QStringLiteral("qtbase"), QStringLiteral("_"),
                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))

@@ -176,6 +176,8 @@ private slots:
         QTest::newRow("C") << QStringList({QStringLiteral("LANG=C")}) << english;
         QTest::newRow("LC_ALL=C over a Polish LANG")
             << QStringList({QStringLiteral("LANG=pl_PL.UTF-8"), QStringLiteral("LC_ALL=C")}) << english;
+        QTest::newRow("LANGUAGE=pl under LC_ALL=C")
+            << QStringList({QStringLiteral("LANGUAGE=pl"), QStringLiteral("LC_ALL=C")}) << english;
         QTest::newRow("English") << QStringList({QStringLiteral("LANG=en_US.UTF-8")}) << english;
         QTest::newRow("Hebrew, written right to left") << QStringList({QStringLiteral("LANG=he_IL.UTF-8")})
                                                        << QString::fromUtf16(u"menu|בטל|בצע שוב|גזור|"
@@ -193,6 +195,9 @@ private slots:
         QVERIFY2(QFileInfo::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath)
                                    + QStringLiteral("/qtbase_pl.qm")),
                  "Qt's translations are not installed (package qt6-translations-l10n)");
+        QVERIFY2(!QFileInfo::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath)
+                                    + QStringLiteral("/qtbase_is.qm")),
+                 "Qt now has an Icelandic translation: the row without one needs another language");
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
             env.remove(QString::fromLatin1(name));
