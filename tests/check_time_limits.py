@@ -17,12 +17,27 @@ def properties(test):
     return {p["name"]: p["value"] for p in test.get("properties", [])}
 
 
-def watchdog_ms(environment):
+def watchdog_ms(environment, modifications):
+    """The watchdog a test's program gets: from its ENVIRONMENT, then as its
+    ENVIRONMENT_MODIFICATION changes it ("NAME=operation:value"); None where a
+    modification leaves it unknown."""
+    watchdog = QT_DEFAULT_WATCHDOG_MS
     for setting in environment:
         name, _, value = setting.partition("=")
         if name == "QTEST_FUNCTION_TIMEOUT":
-            return int(value)
-    return QT_DEFAULT_WATCHDOG_MS
+            watchdog = int(value)
+    for modification in modifications:
+        name, _, change = modification.partition("=")
+        if name != "QTEST_FUNCTION_TIMEOUT":
+            continue
+        operation, _, value = change.partition(":")
+        if operation == "set":
+            watchdog = int(value)
+        elif operation == "unset":
+            watchdog = QT_DEFAULT_WATCHDOG_MS
+        else:
+            return None
+    return watchdog
 
 
 def main():
@@ -37,8 +52,10 @@ def main():
         if not limit:
             problems.append(f"{test['name']}: no time limit")
             continue
-        watchdog = watchdog_ms(props.get("ENVIRONMENT", []))
-        if watchdog < limit * 1000:
+        watchdog = watchdog_ms(props.get("ENVIRONMENT", []), props.get("ENVIRONMENT_MODIFICATION", []))
+        if watchdog is None:
+            problems.append(f"{test['name']}: Qt Test's watchdog is changed in a way this check cannot follow")
+        elif watchdog < limit * 1000:
             problems.append(f"{test['name']}: Qt Test's watchdog {watchdog} ms is shorter "
                             f"than the time limit {limit:g} s")
     for problem in problems:
