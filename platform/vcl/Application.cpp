@@ -27,8 +27,8 @@ const char* const TahomaPaths[] = {
 };
 
 // Disabled text, in every control and menu, in the grey-text colour, as Windows
-// draws it: Qt's own light grey can hardly be read on the coloured
-// boxes. Only these roles are set, so the rest still follows the desktop.
+// draws it: Qt's own light grey can hardly be read on the coloured boxes. Only
+// these roles are set, so the rest still follows the desktop.
 void UseGrayTextForDisabledText()
 {
     QPalette palette;
