@@ -18,6 +18,13 @@ class ClickTest : public FormFixture {
         typeInto(form->EditBox(first + 5), pc);
         typeInto(form->EditBox(first + 3), p);
     }
+    // Two rows whose points are 140,00 and 150,00, summing to 290,00.
+    void typeTwoRows()
+    {
+        typeInto(form->Edit31, QStringLiteral("2"));
+        typeRow(1, "2", "5", "1500", "140", "140");
+        typeRow(2, "1", "1", "0", "100", "100");
+    }
     QString text(int box) const { return form->EditBox(box)->text(); }
 
     // Where a written box shows its text from: the caret at the start and the first
@@ -44,9 +51,7 @@ private slots:
 
     void twoFilledRows()
     {
-        typeInto(form->Edit31, QStringLiteral("2"));
-        typeRow(1, "2", "5", "1500", "140", "140");
-        typeRow(2, "1", "1", "0", "100", "100");
+        typeTwoRows();
         ExpectedBoxes boxes;
         QTest::mouseClick(form->Button1, Qt::LeftButton);
         QVERIFY2(boxes.seen.isEmpty(), qPrintable(boxes.texts().join(u'|')));
@@ -107,9 +112,7 @@ private slots:
 
     void anUnreadableEntryGivesOneMessageAndResultsAllTheSame()
     {
-        typeInto(form->Edit31, QStringLiteral("2"));
-        typeRow(1, "2", "5", "1500", "140", "140");
-        typeRow(2, "1", "1", "0", "100", "100");
+        typeTwoRows();
         QTest::mouseClick(form->Button1, Qt::LeftButton);
         typeInto(form->Edit12, QStringLiteral("abc"));
         typeInto(form->Edit10, QStringLiteral("50"));
@@ -166,9 +169,7 @@ private slots:
     // from the Pp box's colour; the box itself stays disabled and keeps its colour.
     void resultsCanBeReadInTheirBoxes()
     {
-        typeInto(form->Edit31, QStringLiteral("2"));
-        typeRow(1, "2", "5", "1500", "140", "140");
-        typeRow(2, "1", "1", "0", "100", "100");
+        typeTwoRows();
         QTest::mouseClick(form->Button1, Qt::LeftButton);
         QCOMPARE(text(11), QStringLiteral("150,00"));
         const QImage window = form->grab().toImage();

@@ -131,27 +131,23 @@ private slots:
         // 600 characters in all: the program's 39 and 561 of the paste.
         row("a long paste on one line", u'3' + QString(99999, u'x'),
             isolated(u'3' + QString(560, u'x') + u'…'));
-        QString manyLines = QStringLiteral("3"), fifteenLines = isolated("3");
-        for (int line = 2; line <= 50000; ++line) {
-            manyLines += QStringLiteral("\nx");
-            if (line <= 15)
-                fifteenLines += u'\n' + isolated(line < 15 ? QStringLiteral("x") : QStringLiteral("x…"));
-        }
-        row("a long paste of many lines", manyLines, fifteenLines);
-        // Lines that other breaks end: the carriage return, which ends the isolate
-        // too, and the line separator, which does not.
-        QString returns = QStringLiteral("3"), returnsShown = isolated("3");
-        QString separated = QStringLiteral("3"), separatedShown = QStringLiteral("3");
-        for (int line = 2; line <= 50000; ++line) {
-            returns += QStringLiteral("\rx");
-            separated += QStringLiteral("\u2028x");
-            if (line <= 15) {
-                returnsShown += u'\r' + isolated(line < 15 ? QStringLiteral("x") : QStringLiteral("x…"));
-                separatedShown += QStringLiteral("\u2028x");
+        // Lines that a line feed or a carriage return ends, each line isolated on
+        // its own: 50 000 typed, 15 shown.
+        const auto isolatedLines = [&](const char* name, QChar lineBreak) {
+            QString typed = QStringLiteral("3"), shown = isolated("3");
+            for (int line = 2; line <= 50000; ++line) {
+                typed += lineBreak + QStringLiteral("x");
+                if (line <= 15)
+                    shown += lineBreak + isolated(line < 15 ? QStringLiteral("x") : QStringLiteral("x…"));
             }
-        }
-        row("a long paste of lines ended by carriage returns", returns, returnsShown);
-        row("a long paste of lines ended by line separators", separated, isolated(separatedShown + u'…'));
+            row(name, typed, shown);
+        };
+        isolatedLines("a long paste of many lines", u'\n');
+        isolatedLines("a long paste of lines ended by carriage returns", u'\r');
+        // Lines that the line separator ends, which does not end the isolate.
+        const QString separatedLine = QStringLiteral("\u2028x");
+        row("a long paste of lines ended by line separators", u'3' + separatedLine.repeated(49999),
+            isolated(u'3' + separatedLine.repeated(14) + u'…'));
     }
 
     void aTypedTextCannotReorderTheErrorBox()

@@ -10,6 +10,8 @@
 
 #include <sys/resource.h>
 
+#include <initializer_list>
+
 #include "MessageTexts.h"
 
 class StartupTest : public QObject {
@@ -61,19 +63,28 @@ class StartupTest : public QObject {
     // Wayland client library complains in a line of its own without it).
     QTemporaryDir sessionRuntimeDir;
 
-    // This environment with no display of any kind and nothing that steers Qt's
-    // choice of platform or its messages, but the runtime folder of a session; then
-    // the row's own "NAME=value" settings.
-    QProcessEnvironment withoutDisplay(const QStringList& settings) const
+    // This environment without the variables named, then with the "NAME=value"
+    // settings given.
+    static QProcessEnvironment thisEnvironment(std::initializer_list<const char*> removed,
+                                               const QStringList& settings)
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "QT_QPA_PLATFORMTHEME",
-                                 "XDG_SESSION_TYPE", "QT_LOGGING_RULES", "QT_MESSAGE_PATTERN"})
+        for (const char* name : removed)
             env.remove(QString::fromLatin1(name));
-        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), sessionRuntimeDir.path());
         for (const QString& setting : settings)
             env.insert(setting.section(u'=', 0, 0), setting.section(u'=', 1));
         return env;
+    }
+
+    // This environment with no display of any kind and nothing that steers Qt's
+    // choice of platform or its messages, but the runtime folder of a session; then
+    // the row's own settings.
+    QProcessEnvironment withoutDisplay(const QStringList& settings) const
+    {
+        return thisEnvironment({"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "QT_QPA_PLATFORMTHEME",
+                                "XDG_SESSION_TYPE", "QT_LOGGING_RULES", "QT_MESSAGE_PATTERN"},
+                               QStringList{QStringLiteral("XDG_RUNTIME_DIR=") + sessionRuntimeDir.path()}
+                                   + settings);
     }
 
     // An X display number that no server on this machine holds.
@@ -198,12 +209,8 @@ private slots:
         QVERIFY2(!QFileInfo::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath)
                                     + QStringLiteral("/qtbase_is.qm")),
                  "Qt now has an Icelandic translation: the row without one needs another language");
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
-            env.remove(QString::fromLatin1(name));
-        for (const QString& setting : settings)
-            env.insert(setting.section(u'=', 0, 0), setting.section(u'=', 1));
-        const Run run = runProbe({QStringLiteral("texts")}, env);
+        const Run run = runProbe({QStringLiteral("texts")},
+                                 thisEnvironment({"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}, settings));
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(run.lines,
                  QStringList({QStringLiteral("arguments=1 direction=%1").arg(int(Qt::LeftToRight)),
